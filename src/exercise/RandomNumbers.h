@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace kwibo {
+
+// Whole numbers of a range lo..hi in random order without repeats. A linear
+// congruential generator with full period over the range gives the order, only
+// its starting point is random. A pool of hi - lo numbers is drawn ahead and
+// refilled from the same generator when it runs out, so successive fills
+// continue one cycle.
+class UniqueRandomNumbers {
+public:
+    // Starts a fresh pool for lo..hi (lo < hi).
+    void InitRandomNumbers(std::int32_t lo, std::int32_t hi);
+    // The next number of the pool; taking its last number refills it.
+    std::int32_t NextRandomNumber();
+    // The generator's next value for the range lo..hi; sets the generator up
+    // first when the range size differs from the last one.
+    std::int32_t RandomInRange(std::int32_t lo, std::int32_t hi);
+
+    std::int32_t PoolPosition() const { return poolPosition_; }
+    const std::vector<std::int32_t>& RandomPool() const { return randomPool_; }
+    std::int32_t RangeLow() const { return rangeLow_; }
+    std::int32_t RangeHigh() const { return rangeHigh_; }
+    std::int32_t LastRangeSize() const { return lastRangeSize_; }
+    const std::vector<std::int64_t>& PrimeFactors() const { return primeFactors_; }
+    std::int64_t Multiplier() const { return multiplier_; }
+    std::int64_t Increment() const { return increment_; }
+    double GeneratorState() const { return generatorState_; }
+    int SetUpCount() const { return setUpCount_; }
+
+private:
+    void setUpGenerator(std::int32_t rangeSize);
+
+    std::vector<std::int32_t> randomPool_;
+    std::int32_t poolPosition_ = 0;
+    std::int32_t rangeLow_ = 0;
+    std::int32_t rangeHigh_ = 0;
+
+    std::int32_t lastRangeSize_ = 0;
+    std::vector<std::int64_t> primeFactors_;
+    std::int64_t multiplier_ = 0;
+    std::int64_t increment_ = 0;
+    double generatorState_ = 0.0;
+    int setUpCount_ = 0;
+};
+
+// The one pool and generator of the whole program, shared by both exercises.
+UniqueRandomNumbers& modRandomGetallen();
+
+}  // namespace kwibo

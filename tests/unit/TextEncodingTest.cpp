@@ -1,0 +1,65 @@
+#include "app/Rounding.h"
+#include "app/TextEncoding.h"
+
+#include <gtest/gtest.h>
+
+namespace kwibo {
+namespace {
+
+TEST(RoundHalfEven, TiesGoToTheEvenNeighbour)
+{
+    const struct { double value; double rounded; } cases[] = {
+        {2.5, 2}, {3.5, 4}, {0.5, 0}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+        {2.4999, 2}, {2.5001, 3}, {-2.6, -3}, {7.0, 7},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
+}
+
+TEST(TextEncoding, ValidUtf8IsKeptAsItIs)
+{
+    const std::string text = "Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x90\xA0";
+    EXPECT_TRUE(isValidUtf8(text));
+    EXPECT_EQ(decodeText(text), text);
+}
+
+TEST(TextEncoding, RejectsMalformedUtf8)
+{
+    for (const std::string bytes : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80", "Zo\xEB"})
+        EXPECT_FALSE(isValidUtf8(bytes)) << bytes.size();
+}
+
+TEST(TextEncoding, InvalidUtf8IsReadAsWindows1252)
+{
+    EXPECT_EQ(decodeText("Zo\xEB"), "Zo\xC3\xAB");
+    EXPECT_EQ(decodeText("\x80\x81\x9F\xFF"), "\xE2\x82\xAC\xC2\x81\xC5\xB8\xC3\xBF");
+}
+
+TEST(TextEncoding, EveryByteSurvivesDecodeAndEncode)
+{
+    std::string allBytes;
+    for (int byte = 0; byte < 256; ++byte)
+        allBytes += static_cast<char>(byte);
+    const std::string text = decodeText(allBytes);
+    EXPECT_TRUE(isValidUtf8(text));
+    EXPECT_EQ(characterCount(text), 256u);
+    EXPECT_EQ(encodeText(text), allBytes);
+}
+
+TEST(TextEncoding, EncodesWindows1252OnlyWhenEveryCharacterFits)
+{
+    EXPECT_EQ(encodeText("Zo\xC3\xAB"), "Zo\xEB");
+    EXPECT_EQ(encodeText("\xE2\x82\xAC"), "\x80");
+    const std::string withPolish = "Zo\xC3\xAB \xC5\x81ukasz";  // U+0141 has no Windows-1252 byte
+    EXPECT_EQ(encodeText(withPolish), withPolish);
+}
+
+TEST(TextEncoding, KeepsUtf8WhenTheSingleBytesWouldReadBackDifferently)
+{
+    const std::string text = "\xC3\x83\xC2\xA9";  // "Ã©" encodes to C3 A9, which reads back as "é"
+    EXPECT_EQ(encodeText(text), text);
+    EXPECT_EQ(decodeText(encodeText(text)), text);
+}
+
+}  // namespace
+}  // namespace kwibo
