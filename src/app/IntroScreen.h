@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+namespace kwibo {
+
+class CaptionFrame;
+class ImageBox;
+
+// The splash screen frmIntro. Three seconds after it shows, its timer loads
+// the music, shows exercise 1, asks the player's name and closes the splash.
+class IntroScreen : public QWidget {
+    Q_OBJECT
+public:
+    IntroScreen();
+
+    void on_Timer1_timeout();
+
+    CaptionFrame* FrameIntro = nullptr;
+    ImageBox* imgLogo = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblIntro2 = nullptr;
+    QLabel* lblIntro3 = nullptr;
+    QLabel* lblCredits = nullptr;
+    QTimer Timer1;
+};
+
+// The name box of the start-up: the name as typed, "vriendje" for Cancel or
+// an empty answer.
+QString askPlayerName(QWidget* parent);
+
+}  // namespace kwibo

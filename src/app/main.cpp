@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "app/Startup.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    kwibo::prepareApplication(app);
+    kwibo::showSplash();
+    return app.exec();
+}

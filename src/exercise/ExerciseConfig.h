@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kwibo {
+
+struct TwipPoint {
+    int left;
+    int top;
+};
+
+struct TwipRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Everything in which the two exercise screens differ. One screen class reads
+// its layout and rules from one of these tables.
+struct ExerciseConfig {
+    int exerciseType;         // 1 or 2, stored with each score
+    std::string objectName;   // "frmKwibo" or "frmKwibo2"
+    std::string title;        // the title at design time
+    int animalCount;          // animals, grid slots and scene places
+    int boxCount;             // number, solution and answer boxes
+    int largestDraw;          // the show draw runs 1..largestDraw, showing draw + 1 animals
+    std::vector<std::string> backgrounds;
+    std::string animalPrefix;  // "dier" or "dierB"
+    std::vector<TwipPoint> gridSlots;    // inside the answer frame
+    std::vector<TwipPoint> scenePlaces;  // on the form
+    TwipRect answerFrame;
+    unsigned answerFrameColor;  // &H00BBGGRR&
+    TwipPoint checkButton;      // in the answer frame
+    TwipPoint scoreCaption;     // "je punten :", in the answer frame
+    TwipPoint scoreLabel;       // in the answer frame
+    bool hasCountdown;          // progress bar and answer countdown
+    bool hasTitlePicture;       // img02
+    int infoLeft;               // -1: no information button
+    int musicLeft;
+    int musicChoiceLeft;
+    int helpLeft;
+    int settingsLeft;
+    int closeLeft;
+    int toolbarWidth;
+};
+
+const ExerciseConfig& exerciseOne();
+const ExerciseConfig& exerciseTwo();
+
+}  // namespace kwibo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QString>
+
+namespace kwibo {
+
+// A coloured frame with its caption set into the top edge; the controls it
+// holds are placed relative to its top-left corner.
+class CaptionFrame : public QFrame {
+    Q_OBJECT
+public:
+    CaptionFrame(QWidget* parent, const QString& name, const QString& caption, const QRect& place);
+
+    void setLook(const QColor& background, const QColor& captionColor, const QFont& captionFont);
+    QString caption() const { return caption_; }
+    QColor background() const { return background_; }
+    QColor captionColor() const { return captionColor_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+    QColor background_ = Qt::lightGray;
+    QColor captionColor_ = Qt::black;
+};
+
+}  // namespace kwibo

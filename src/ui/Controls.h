@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace kwibo {
+
+struct LabelLook {
+    QColor color;
+    QFont font;
+    std::optional<QColor> background;  // none: transparent
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool autoSize = false;  // grows or shrinks to its text, keeping its left edge
+    bool wrap = false;
+};
+
+// A label that always shows its text as plain text, never as markup.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                  const LabelLook& look);
+
+// A push button; with a face colour it shows that colour like a graphical button.
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                        const QFont& font, std::optional<QColor> face = std::nullopt);
+
+// Fills a widget's background with a solid colour.
+void setBackground(QWidget* widget, const QColor& color);
+
+}  // namespace kwibo

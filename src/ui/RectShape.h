@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <optional>
+
+namespace kwibo {
+
+// A rectangle drawn over other controls: a border of some width, or a filled
+// band. It never takes the mouse, so clicks reach what lies beneath.
+class RectShape : public QWidget {
+    Q_OBJECT
+public:
+    RectShape(QWidget* parent, const QString& name, const QRect& place);
+
+    void setBorder(const QColor& color, int width);
+    void setBorderColor(const QColor& color);
+    QColor borderColor() const { return borderColor_; }
+    void setFill(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor borderColor_ = Qt::black;
+    int borderWidth_ = 0;
+    std::optional<QColor> fill_;
+};
+
+}  // namespace kwibo
