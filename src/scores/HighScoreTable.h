@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace kwibo {
+
+// The ten best running scores, entry 1 the best; index 0 is never used.
+// Among equal scores the entry that came in first stays above.
+struct HighScoreTable {
+    static constexpr int EntryCount = 10;
+
+    std::array<std::string, EntryCount + 1> HighNames{};  // UTF-8
+    std::array<double, EntryCount + 1> HighScores{};
+    std::array<double, EntryCount + 1> HighTypes{};
+
+    // Enters a running score when it beats entry 10; an equal score goes below
+    // the entries it ties with. An empty player name becomes "vriendje" and is
+    // written back. Returns whether the score entered.
+    bool InsertScore(std::string& playerName, double score, int exerciseType);
+
+    // The top-10 list line of entry i (1..10): "1. " name padded to 25
+    // characters, two blanks, score, four blanks, type.
+    std::string ListLine(int i) const;
+};
+
+// A number as decimal text without blanks; whole numbers carry no point.
+std::string formatScoreNumber(double value);
+
+}  // namespace kwibo

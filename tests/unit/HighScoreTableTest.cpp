@@ -1,0 +1,119 @@
+#include "scores/HighScoreTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kwibo {
+namespace {
+
+// Entries e1..e10 with scores 100, 90, ..., 10.
+HighScoreTable descendingTable()
+{
+    HighScoreTable table;
+    for (int i = 1; i <= 10; ++i) {
+        table.HighNames[i] = "e" + std::to_string(i);
+        table.HighScores[i] = 110 - 10 * i;
+        table.HighTypes[i] = 1;
+    }
+    return table;
+}
+
+std::vector<std::string> namesOf(const HighScoreTable& table)
+{
+    return {table.HighNames.begin() + 1, table.HighNames.end()};
+}
+
+TEST(HighScoreTable, InsertsAtItsPlaceWithTiesBelow)
+{
+    const struct {
+        const char* what;
+        HighScoreTable table;
+        double score;
+        bool enters;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"zero over zeros", HighScoreTable{}, 0, false, std::vector<std::string>(10)},
+        {"tie with entry 4", descendingTable(), 70, true,
+         {"e1", "e2", "e3", "e4", "new", "e5", "e6", "e7", "e8", "e9"}},
+        {"new best", descendingTable(), 101, true,
+         {"new", "e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9"}},
+        {"equal to entry 10", descendingTable(), 10, false,
+         {"e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9", "e10"}},
+        {"just above entry 10", descendingTable(), 11, true,
+         {"e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9", "new"}},
+    };
+    for (auto c : cases) {
+        std::string name = "new";
+        EXPECT_EQ(c.table.InsertScore(name, c.score, 2), c.enters) << c.what;
+        EXPECT_EQ(namesOf(c.table), c.names) << c.what;
+    }
+}
+
+TEST(HighScoreTable, InsertedEntryCarriesScoreAndTypeAndMovesTheRestWhole)
+{
+    HighScoreTable table = descendingTable();
+    table.HighTypes[5] = 2;
+    std::string name = "Zo\xC3\xAB";
+    ASSERT_TRUE(table.InsertScore(name, 70, 2));
+    EXPECT_EQ(table.HighScores[5], 70);
+    EXPECT_EQ(table.HighTypes[5], 2);
+    EXPECT_EQ(table.HighNames[6], "e5");
+    EXPECT_EQ(table.HighScores[6], 60);
+    EXPECT_EQ(table.HighTypes[6], 2);
+    EXPECT_EQ(table.HighScores[10], 20);
+}
+
+TEST(HighScoreTable, EmptyPlayerNameBecomesVriendje)
+{
+    HighScoreTable table;
+    std::string name;
+    ASSERT_TRUE(table.InsertScore(name, 3, 1));
+    EXPECT_EQ(name, "vriendje");
+    EXPECT_EQ(table.HighNames[1], "vriendje");
+
+    std::string unchanged;
+    EXPECT_FALSE(table.InsertScore(unchanged, 0, 1));
+    EXPECT_EQ(unchanged, "vriendje");
+}
+
+TEST(HighScoreTable, ListLinesKeepTheirColumns)
+{
+    HighScoreTable table;
+    table.HighNames[1] = "vriendje";
+    table.HighScores[1] = 12;
+    table.HighTypes[1] = 1;
+    table.HighNames[2] = "Zo\xC3\xAB";
+    table.HighScores[2] = 7;
+    table.HighTypes[2] = 2;
+    table.HighNames[3] = "Annemarie Van Den Broecke!";  // 26 characters
+    table.HighScores[3] = 5;
+    table.HighTypes[3] = 2;
+    table.HighScores[4] = 2.5;
+
+    const std::string blanks25(25, ' ');
+    const struct { int entry; std::string line; } cases[] = {
+        {1, "1. vriendje" + std::string(17, ' ') + "  12    1"},
+        {2, "2. Zo\xC3\xAB" + std::string(22, ' ') + "  7    2"},
+        {3, "3. Annemarie Van Den Broecke!  5    2"},
+        {4, "4. " + blanks25 + "  2.5    0"},
+        {7, "7. " + blanks25 + "  0    0"},
+        {10, "10." + blanks25 + "  0    0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(table.ListLine(c.entry), c.line) << "entry " << c.entry;
+    EXPECT_EQ(table.ListLine(1).size(), 37u);
+}
+
+TEST(HighScoreTable, NumbersAreWrittenWithoutBlanksOrNeedlessPoint)
+{
+    const struct { double value; const char* text; } cases[] = {
+        {0, "0"}, {-0.0, "0"}, {12, "12"}, {32768, "32768"}, {2.5, "2.5"}, {-3, "-3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatScoreNumber(c.value), c.text);
+}
+
+}  // namespace
+}  // namespace kwibo
