@@ -1,0 +1,43 @@
+# Shared steps of the acceptance scripts; sourced by each of them.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts the program in the background; its process id is in $KWIBO_PID.
+start_kwibo() {
+  (cd "$KWIBO_DIR" && exec "$KWIBO") > "$KWIBO_DIR/out.log" 2>&1 &
+  KWIBO_PID=$!
+}
+
+stop_kwibo() {
+  kill "$KWIBO_PID" 2>/dev/null || true
+  wait "$KWIBO_PID" 2>/dev/null || true
+}
+
+# wait_for_window <exact title> [seconds]: prints the window id once it is mapped.
+wait_for_window() {
+  title="$1"; limit="${2:-15}"; waited=0
+  while [ "$waited" -lt $((limit * 10)) ]; do
+    id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[].[*^$]/\\&/g')\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1; waited=$((waited + 1))
+  done
+  return 1
+}
+
+# Answers the name box with a name and Enter.
+answer_name() {
+  box=$(wait_for_window "JE NAAM IS ..." 20) || fail "the name box did not appear"
+  xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+}
+
+# pixel_color <x> <y>: the colour of a screen pixel as #RRGGBB.
+pixel_color() {
+  import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1
+}
+
+# window_origin <id>: "x y" of the window's client area on the screen.
+window_origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
+}
