@@ -1,5 +1,6 @@
 #include "app/Services.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -24,6 +25,12 @@ std::function<void(const QUrl&)>& linkSlot()
 {
     static std::function<void(const QUrl&)> opener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     return opener;
+}
+
+std::function<void()>& enderSlot()
+{
+    static std::function<void()> ender = [] { QCoreApplication::exit(0); };
+    return ender;
 }
 
 }  // namespace
@@ -62,6 +69,20 @@ void openLink(const QUrl& url)
 void setLinkOpener(std::function<void(const QUrl&)> opener)
 {
     linkSlot() = std::move(opener);
+}
+
+}  // namespace kwibo
+
+namespace kwibo {
+
+void endProgram()
+{
+    enderSlot()();
+}
+
+void setProgramEnder(std::function<void()> ender)
+{
+    enderSlot() = std::move(ender);
 }
 
 }  // namespace kwibo

@@ -22,4 +22,8 @@ void setSoundOutput(std::unique_ptr<SoundOutput> output);
 void openLink(const QUrl& url);
 void setLinkOpener(std::function<void(const QUrl&)> opener);
 
+// Ends the program at once, with exit status 0.
+void endProgram();
+void setProgramEnder(std::function<void()> ender);
+
 }  // namespace kwibo
