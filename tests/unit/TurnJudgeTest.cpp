@@ -1,0 +1,75 @@
+#include "scores/TurnJudge.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kwibo {
+namespace {
+
+using Boxes = std::vector<std::string>;
+
+struct Mark {
+    int gridIndex;
+    std::uint32_t colour;
+    bool operator==(const Mark&) const = default;
+};
+
+std::vector<Mark> marksOf(const TurnJudgement& judgement)
+{
+    std::vector<Mark> marks;
+    for (const auto& pick : judgement.picks) {
+        EXPECT_EQ(pick.correct, pick.colour == CorrectPickColour);
+        marks.push_back({pick.gridIndex, pick.colour});
+    }
+    return marks;
+}
+
+constexpr std::uint32_t Green = 0x00008000;
+constexpr std::uint32_t Red = 0x000000FF;
+
+TEST(TurnJudge, JudgesEachFilledBoxInOrder)
+{
+    const struct {
+        const char* what;
+        Boxes answers;
+        Boxes solutions;
+        int correctCount;
+        std::vector<Mark> marks;
+    } cases[] = {
+        {"one correct among wrong ones", {"3", "7", "1", "", ""}, {"7", "2", "4", "", ""}, 1,
+         {{3, Red}, {7, Green}, {1, Red}}},
+        {"only wrong", {"0", "8", "", "", ""}, {"5", "6", "", "", ""}, 0, {{0, Red}, {8, Red}}},
+        {"all five correct", {"4", "0", "8", "2", "6"}, {"0", "2", "4", "6", "8"}, 5,
+         {{4, Green}, {0, Green}, {8, Green}, {2, Green}, {6, Green}}},
+        {"the same shown animal twice", {"5", "5", "", ""}, {"5", "1", "", ""}, 2, {{5, Green}, {5, Green}}},
+        {"no picks", {"", "", "", "", ""}, {"1", "2", "", "", ""}, 0, {}},
+        {"an empty box ends the judging", {"2", "", "3", ""}, {"2", "3", "", ""}, 1, {{2, Green}}},
+        {"text is compared exactly", {"01", "1", "", ""}, {"1", "", "", ""}, 1, {{1, Red}, {1, Green}}},
+    };
+    for (const auto& c : cases) {
+        const TurnJudgement judgement = judgeTurn(c.answers, c.solutions);
+        EXPECT_EQ(judgement.CorrectCount, c.correctCount) << c.what;
+        EXPECT_EQ(marksOf(judgement), c.marks) << c.what;
+    }
+}
+
+TEST(TurnJudge, ResultMessageNamesTheCount)
+{
+    const std::string tail = "\r\n\r\nProbeer de volgende eens te onthouden.";
+    const struct { int count; const char* title; std::string text; } cases[] = {
+        {0, "OEPS !", "Je hebt GEEN dier JUIST onthouden !" + tail},
+        {1, "KLAAR !", "Je hebt 1 dier JUIST onthouden." + tail},
+        {2, "KLAAR !", "Je hebt 2 dieren JUIST onthouden." + tail},
+        {5, "KLAAR !", "Je hebt 5 dieren JUIST onthouden." + tail},
+    };
+    for (const auto& c : cases) {
+        const ResultMessage message = resultMessage(c.count);
+        EXPECT_EQ(message.title, c.title) << c.count;
+        EXPECT_EQ(message.text, c.text) << c.count;
+    }
+}
+
+}  // namespace
+}  // namespace kwibo
