@@ -1,12 +1,11 @@
 #include "scores/HighScoreFile.h"
 
 #include "app/ProgramFolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -15,6 +14,9 @@ namespace kwibo {
 namespace {
 
 namespace fs = std::filesystem;
+using fixtures::readFile;
+using fixtures::TempFolder;
+using fixtures::writeFile;
 
 const std::string EmptyRecord = "\"\",0,0\r\n";
 
@@ -30,27 +32,10 @@ class HighScoreFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = fs::temp_directory_path() / ("kwibo-scores-" + std::to_string(::getpid()) + "-"
-                                              + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder / "Data");
-        path = folder / "Data" / "scores1.dat";
-    }
-    void TearDown() override
-    {
-        fs::permissions(folder / "Data", fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder);
+        fs::create_directories(folder.path() / "Data");
+        path = folder.path() / "Data" / "scores1.dat";
     }
 
-    void writeFile(const fs::path& file, const std::string& bytes)
-    {
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
-    std::string readFile(const fs::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     static HighScoreTable prefilledTable()
     {
         HighScoreTable table;
@@ -62,15 +47,15 @@ protected:
         return table;
     }
 
-    fs::path folder;
+    TempFolder folder;
     fs::path path;
 };
 
 TEST_F(HighScoreFileTest, PathLiesInTheDataFolderOfTheProgram)
 {
     const fs::path before = programFolder();
-    setProgramFolder(folder);
-    EXPECT_EQ(highScoreFilePath(), folder / "Data" / "scores1.dat");
+    setProgramFolder(folder.path());
+    EXPECT_EQ(highScoreFilePath(), folder.path() / "Data" / "scores1.dat");
     setProgramFolder(before);
 }
 
@@ -214,8 +199,8 @@ TEST_F(HighScoreFileTest, ReadOnlyFolderLeavesTheOldFileIntact)
 {
     const std::string original = "\"Bo\",8,2\r\n";
     writeFile(path, original);
-    fs::permissions(folder / "Data", fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access((folder / "Data").c_str(), W_OK) == 0)
+    fs::permissions(folder.path() / "Data", fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access((folder.path() / "Data").c_str(), W_OK) == 0)
         GTEST_SKIP() << "running with privileges that write into read-only folders";
 
     HighScoreTable table;
