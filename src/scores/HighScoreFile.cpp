@@ -1,13 +1,12 @@
 #include "scores/HighScoreFile.h"
 
+#include "app/FileBytes.h"
 #include "app/ProgramFolder.h"
 #include "app/TextEncoding.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -72,17 +71,6 @@ std::optional<Record> readRecord(std::string_view line)
     record.clean = quoted && score && type && rawName.size() == name.size() + 2
                    && rawScore.size() == scoreField.size() && rawType.size() == typeField.size();
     return record;
-}
-
-std::optional<std::string> readWholeFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
 }
 
 // Writes the bytes to a new file and flushes them to disk before it is closed.
@@ -165,7 +153,7 @@ bool HighScoreFile::load(HighScoreTable& table)
         keepCopyBeforeSave_ = false;
         return true;
     }
-    const auto bytes = readWholeFile(path_);
+    const auto bytes = readFileBytes(path_);
     const bool clean = bytes && readHighScoreRecords(decodeText(*bytes), table).clean;
     keepCopyBeforeSave_ = !clean;
     return clean;
