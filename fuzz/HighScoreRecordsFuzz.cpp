@@ -1,0 +1,52 @@
+// Feeds arbitrary file bytes to the high-score reader. Whatever it reads must
+// format into records that read back cleanly as the same table.
+
+#include "app/TextEncoding.h"
+#include "scores/HighScoreFile.h"
+#include "scores/HighScoreTable.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string asStored(std::string name)
+{
+    for (char& c : name) {
+        if (c == '"')
+            c = '\'';
+    }
+    return name;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace kwibo;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    HighScoreTable table;
+    const HighScoreReadResult result = readHighScoreRecords(decodeText(bytes), table);
+    if (result.recordsRead < 0 || result.recordsRead > HighScoreTable::EntryCount)
+        std::abort();
+    for (int i = 1; i <= HighScoreTable::EntryCount; ++i) {
+        if (table.ListLine(i).empty())
+            std::abort();
+    }
+
+    const std::string saved = formatHighScoreRecords(table);
+    HighScoreTable reloaded;
+    const HighScoreReadResult again = readHighScoreRecords(decodeText(saved), reloaded);
+    if (!again.clean || again.recordsRead != HighScoreTable::EntryCount)
+        std::abort();
+    for (int i = 1; i <= HighScoreTable::EntryCount; ++i) {
+        if (reloaded.HighNames[i] != asStored(table.HighNames[i]) || reloaded.HighScores[i] != table.HighScores[i]
+            || reloaded.HighTypes[i] != table.HighTypes[i])
+            std::abort();
+    }
+    return 0;
+}
