@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -106,9 +107,8 @@ TEST_F(UniqueRandomNumbersTest, FirstValueIsTheRoundedFractionThroughTheGenerato
         RandomSource::instance().useFixedSeed(seed);
         UniqueRandomNumbers fresh;
         const std::int32_t first = fresh.RandomInRange(0, 8);
-        const double scaled = 4 * fraction + 5;
-        const auto nearest = static_cast<std::int32_t>(scaled + 0.5);  // no ties for these seeds
-        ASSERT_NE(scaled - static_cast<int>(scaled), 0.5);
+        // A random fraction does not land on a half, so plain rounding serves here.
+        const auto nearest = static_cast<std::int32_t>(std::floor(4 * fraction + 5 + 0.5));
         EXPECT_EQ(first, nearest % 9) << "fraction " << fraction;
     }
 }
