@@ -1,0 +1,283 @@
+// Opens every run-time asset the way the program does (Qt for pictures and text, SDL2_mixer
+// for sounds and tunes) and checks the rules that the screens rely on.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString kAssets = QStringLiteral(KWIBO_SOURCE_DIR "/assets/");
+
+QByteArray readAsset(const QString& relative)
+{
+    QFile file(kAssets + relative);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+std::string testName(std::string file)
+{
+    for (char& c : file)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return file;
+}
+
+// --- pictures ------------------------------------------------------------------------
+
+enum class PictureKind { Animal, Background, Title };
+
+struct PictureCase {
+    std::string file;
+    PictureKind kind;
+};
+
+std::vector<PictureCase> pictureCases()
+{
+    std::vector<PictureCase> cases;
+    for (int i = 0; i <= 8; ++i)
+        cases.push_back({"dier" + std::to_string(i) + ".gif", PictureKind::Animal});
+    for (int i = 0; i <= 6; ++i)
+        cases.push_back({"dierB" + std::to_string(i) + ".gif", PictureKind::Animal});
+    for (int i = 1; i <= 7; ++i)
+        cases.push_back({"rif" + std::to_string(i) + ".jpg", PictureKind::Background});
+    for (int i = 1; i <= 2; ++i)
+        cases.push_back({"savanne" + std::to_string(i) + ".jpg", PictureKind::Background});
+    cases.push_back({"kwibo.gif", PictureKind::Title});
+    return cases;
+}
+
+void PrintTo(const PictureCase& c, std::ostream* out)
+{
+    *out << c.file;
+}
+
+class AssetPicture : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(AssetPicture, LoadsWithQtInItsFormatAndSize)
+{
+    const PictureCase& c = GetParam();
+    const QString relative = QStringLiteral("Beeld/") + QString::fromStdString(c.file);
+    const QByteArray bytes = readAsset(relative);
+    ASSERT_FALSE(bytes.isEmpty()) << c.file << " is missing or empty";
+
+    const bool gif = c.kind != PictureKind::Background;
+    if (gif)
+        EXPECT_TRUE(bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) << c.file << " is not a GIF";
+    else
+        EXPECT_TRUE(bytes.startsWith("\xFF\xD8\xFF")) << c.file << " is not a JPEG";
+
+    const QImage image(kAssets + relative);
+    ASSERT_FALSE(image.isNull()) << c.file << " does not load with QImage";
+    EXPECT_FALSE(QPixmap(kAssets + relative).isNull()) << c.file << " does not load with QPixmap";
+
+    switch (c.kind) {
+    case PictureKind::Background:
+        EXPECT_EQ(image.size(), QSize(1600, 1120)) << c.file;
+        break;
+    case PictureKind::Animal:
+        EXPECT_GE(std::max(image.width(), image.height()), 200) << c.file << " is too small to stay sharp";
+        [[fallthrough]];
+    case PictureKind::Title:
+        ASSERT_TRUE(image.hasAlphaChannel()) << c.file << " has no transparency";
+        // The art stands free: the corners are background and must be see-through.
+        for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1)})
+            EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << c.file << " corner " << corner.x() << "," << corner.y();
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beeld, AssetPicture, ::testing::ValuesIn(pictureCases()),
+                         [](const auto& info) { return testName(info.param.file); });
+
+// --- pictures compiled into the program ----------------------------------------------
+
+struct FormPictureCase {
+    std::string file;
+    int minSide;
+};
+
+void PrintTo(const FormPictureCase& c, std::ostream* out)
+{
+    *out << c.file;
+}
+
+class AssetFormPicture : public ::testing::TestWithParam<FormPictureCase> {};
+
+TEST_P(AssetFormPicture, LoadsAsPngOfUsableSize)
+{
+    const FormPictureCase& c = GetParam();
+    const QByteArray bytes = readAsset(QStringLiteral("forms/") + QString::fromStdString(c.file));
+    ASSERT_TRUE(bytes.startsWith("\x89PNG")) << c.file << " is missing or not a PNG";
+    const QImage image = QImage::fromData(bytes, "PNG");
+    ASSERT_FALSE(image.isNull()) << c.file;
+    EXPECT_GE(std::min(image.width(), image.height()), c.minSide) << c.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, AssetFormPicture,
+                         ::testing::Values(FormPictureCase{"logo.png", 64}, FormPictureCase{"info.png", 64},
+                                           FormPictureCase{"muziek.png", 64},
+                                           FormPictureCase{"muziekkeuze.png", 64},
+                                           FormPictureCase{"help.png", 64}, FormPictureCase{"instellen.png", 64},
+                                           FormPictureCase{"sluiten.png", 64}, FormPictureCase{"icon.png", 32}),
+                         [](const auto& info) { return testName(info.param.file); });
+
+TEST(AssetFormPicture, HandPointerHotSpotLiesOnTheHand)
+{
+    const QImage hand(kAssets + QStringLiteral("forms/hand.png"));
+    ASSERT_FALSE(hand.isNull());
+    EXPECT_TRUE(hand.size() == QSize(32, 32) || hand.size() == QSize(48, 48)) << "cursor size";
+
+    const QString readme = QString::fromUtf8(readAsset(QStringLiteral("forms/README.md")));
+    const auto match = QRegularExpression(QStringLiteral("hand\\.png hotspot: (\\d+),(\\d+)")).match(readme);
+    ASSERT_TRUE(match.hasMatch()) << "forms/README.md names no hot spot for hand.png";
+    const QPoint hotSpot(match.captured(1).toInt(), match.captured(2).toInt());
+    ASSERT_TRUE(hand.rect().contains(hotSpot));
+    EXPECT_GT(qAlpha(hand.pixel(hotSpot)), 127) << "the hot spot must be on the fingertip, not beside it";
+}
+
+// --- sounds and tunes ----------------------------------------------------------------
+
+class AssetAudio : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        audioReady = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == 0;
+        Mix_SetSoundFonts("/usr/share/sounds/sf2/TimGM6mb.sf2");
+    }
+    static void TearDownTestSuite()
+    {
+        if (audioReady)
+            Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    void SetUp() override { ASSERT_TRUE(audioReady) << SDL_GetError(); }
+
+    static bool audioReady;
+};
+
+bool AssetAudio::audioReady = false;
+
+std::uint32_t le32(const QByteArray& b, qsizetype at)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(b.constData() + at);
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
+}
+
+std::uint16_t le16(const QByteArray& b, qsizetype at)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(b.constData() + at);
+    return std::uint16_t(p[0] | (p[1] << 8));
+}
+
+TEST_F(AssetAudio, SoundEffectsAreShortPcmThatMixerLoadsFromMemory)
+{
+    for (const char* name : {"goed.wav", "fout.wav"}) {
+        SCOPED_TRACE(name);
+        const QByteArray bytes = readAsset(QStringLiteral("Geluid/") + QLatin1String(name));
+        ASSERT_GE(bytes.size(), 44);
+        ASSERT_TRUE(bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE");
+
+        std::uint16_t format = 0, bits = 0;
+        std::uint32_t byteRate = 0, dataBytes = 0;
+        for (qsizetype at = 12; at + 8 <= bytes.size(); at += 8 + ((le32(bytes, at + 4) + 1) & ~1u)) {
+            const QByteArray id = bytes.mid(at, 4);
+            if (id == "fmt ") {
+                format = le16(bytes, at + 8);
+                byteRate = le32(bytes, at + 16);
+                bits = le16(bytes, at + 22);
+            } else if (id == "data") {
+                dataBytes = le32(bytes, at + 4);
+            }
+        }
+        EXPECT_EQ(format, 1) << "not PCM";
+        EXPECT_EQ(bits, 16);
+        ASSERT_GT(byteRate, 0u);
+        EXPECT_GT(dataBytes, 0u);
+        EXPECT_LT(double(dataBytes) / byteRate, 1.5) << "seconds";
+
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
+        ASSERT_NE(chunk, nullptr) << Mix_GetError();
+        EXPECT_GT(chunk->alen, 0u);
+        Mix_FreeChunk(chunk);
+    }
+}
+
+TEST_F(AssetAudio, TunesLoadAsMidiWithMelodyAndAccompaniment)
+{
+    for (const char* name : {"wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid", "duits.mid",
+                             "singingrain.mid", "pipeswed.mid", "cooleys.mid"}) {
+        SCOPED_TRACE(name);
+        const QString relative = QStringLiteral("Geluid/") + QLatin1String(name);
+        const QByteArray bytes = readAsset(relative);
+        ASSERT_TRUE(bytes.startsWith("MThd")) << "not a standard MIDI file";
+        const int tracks = (static_cast<unsigned char>(bytes[10]) << 8) | static_cast<unsigned char>(bytes[11]);
+        EXPECT_GE(tracks, 3) << "expected a tempo track, a melody and an accompaniment";
+
+        Mix_Music* music = Mix_LoadMUS((kAssets + relative).toLocal8Bit().constData());
+        ASSERT_NE(music, nullptr) << Mix_GetError();
+        EXPECT_EQ(Mix_GetMusicType(music), MUS_MID);
+        Mix_FreeMusic(music);
+    }
+}
+
+// --- text files ------------------------------------------------------------------------
+
+TEST(AssetData, HelpTextIsWindows1252WithCrLfLinesThatFitTheHelpScreen)
+{
+    const QByteArray bytes = readAsset(QStringLiteral("Data/Help.txt"));
+    ASSERT_FALSE(bytes.isEmpty());
+    for (const char undefinedIn1252 : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
+        EXPECT_FALSE(bytes.contains(undefinedIn1252)) << "byte not defined in Windows-1252";
+
+    QStringDecoder decoder("Windows-1252");
+    ASSERT_TRUE(decoder.isValid()) << "no Windows-1252 codec in this Qt";
+    const QString text = decoder(bytes);
+    ASSERT_FALSE(decoder.hasError());
+
+    ASSERT_TRUE(text.endsWith(QStringLiteral("\r\n"))) << "the last line must end with CR LF too";
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    EXPECT_GE(lines.size(), 40);
+    EXPECT_LE(lines.size(), 120);
+
+    // Arial 12 pt bold at 96 dpi is 16 px; the help screen is 8415 twips = 561 px wide.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
+            << "bare CR or LF in: " << line.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(line), 561)
+            << "too wide in " << QFontInfo(font).family().toStdString() << ": " << line.toStdString();
+    }
+}
+
+TEST(AssetData, ScoreTableStartsEmpty)
+{
+    QFile scores(kAssets + QStringLiteral("Data/scores1.dat"));
+    ASSERT_TRUE(scores.exists());
+    EXPECT_EQ(scores.size(), 0);
+}
+
+} // namespace
