@@ -88,10 +88,8 @@ void SdlMediaPlayer::play()
             return;
         loadedName_ = fileName_;
     }
-    // SDL_mixer counts a play count of 1 as a single pass and n > 1 as
-    // n + 1 passes, so ask for one fewer.
-    const int loops = playCount_ == 1 ? 1 : playCount_ - 1;
-    Mix_PlayMusic(music_, loops);
+    // SDL_mixer plays a MIDI tune as many passes as its loop count.
+    Mix_PlayMusic(music_, playCount_);
 }
 
 void SdlMediaPlayer::stop()

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "StandIns.h"
+#include "app/Globals.h"
+#include "app/IntroScreen.h"
+#include "app/Services.h"
+#include "exercise/ExerciseScreen.h"
+#include "media/MusicHost.h"
+
+namespace kwibo {
+namespace {
+
+std::vector<QWidget*> topLevelsNamed(const QString& name)
+{
+    std::vector<QWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name)
+            found.push_back(widget);
+    return found;
+}
+
+void deleteExerciseScreens()
+{
+    for (QWidget* widget : topLevelsNamed(QStringLiteral("frmKwibo")))
+        delete widget;
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto player = std::make_unique<testing::RecordingMediaPlayer>();
+        player_ = player.get();
+        setMediaPlayer(std::move(player));
+        PlayerName.clear();
+    }
+    void TearDown() override { deleteExerciseScreens(); }
+
+    // Runs the splash's tick; `answer` acts on the name box while it is open.
+    void runStartup(const std::function<void(QInputDialog&)>& answer)
+    {
+        QPointer<IntroScreen> splash = new IntroScreen;
+        splash->show();
+        bool boxSeen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            boxSeen = true;
+            timerRanWhileBoxOpen_ = splash && splash->Timer1.isActive();
+            boxTitle_ = box->windowTitle();
+            boxPrompt_ = box->labelText();
+            const auto buttons = box->findChild<QDialogButtonBox*>()->buttons();
+            for (QAbstractButton* button : buttons)
+                buttonTexts_ << button->text().remove(QLatin1Char('&'));
+            exerciseShownWhileBoxOpen_ = topLevelsNamed(QStringLiteral("frmKwibo")).size() == 1;
+            answer(*box);
+        });
+        splash->on_Timer1_timeout();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(boxSeen);
+        splashGone_ = splash.isNull() || !splash->isVisible();
+    }
+
+    testing::RecordingMediaPlayer* player_ = nullptr;
+    bool timerRanWhileBoxOpen_ = true;
+    bool exerciseShownWhileBoxOpen_ = false;
+    bool splashGone_ = false;
+    QString boxTitle_;
+    QString boxPrompt_;
+    QStringList buttonTexts_;
+};
+
+TEST_F(StartupTest, TickLoadsMusicShowsExerciseOneAndAsksTheName)
+{
+    runStartup([](QInputDialog& box) {
+        box.setTextValue(QStringLiteral("Anna"));
+        box.accept();
+    });
+
+    EXPECT_TRUE(musicHostLoaded());
+    EXPECT_FALSE(frmMuziek().isVisible());
+    EXPECT_EQ(player_->state, MediaPlayer::Playing);
+    EXPECT_NE(player_->fileName.find("cooleys.mid"), std::string::npos);
+
+    EXPECT_TRUE(exerciseShownWhileBoxOpen_);
+    EXPECT_FALSE(timerRanWhileBoxOpen_);
+    EXPECT_EQ(boxTitle_, QStringLiteral("JE NAAM IS ..."));
+    EXPECT_EQ(boxPrompt_, QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+                                         "Gebruik in dit scherm even de knop 'HELP'\r\n"
+                                         "voor iets meer uitleg bij dit programma."));
+    EXPECT_TRUE(buttonTexts_.contains(QStringLiteral("OK")));
+    EXPECT_TRUE(buttonTexts_.contains(QStringLiteral("Annuleren")));
+
+    EXPECT_EQ(PlayerName, QStringLiteral("Anna"));
+    EXPECT_TRUE(splashGone_);
+    const auto exercises = topLevelsNamed(QStringLiteral("frmKwibo"));
+    ASSERT_EQ(exercises.size(), 1u);
+    EXPECT_TRUE(exercises.front()->isVisible());
+}
+
+struct NameCase {
+    const char* label;
+    QString typed;
+    bool cancel;
+    QString expected;
+};
+
+class PlayerNameTest : public StartupTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(PlayerNameTest, StoresTheAnswerOrVriendje)
+{
+    const NameCase& c = GetParam();
+    runStartup([&](QInputDialog& box) {
+        box.setTextValue(c.typed);
+        if (c.cancel)
+            box.reject();
+        else
+            box.accept();
+    });
+    EXPECT_EQ(PlayerName, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PlayerNameTest,
+    ::testing::Values(NameCase{"Cancel", QStringLiteral("Piet"), true, QStringLiteral("vriendje")},
+                      NameCase{"EmptyOk", QString(), false, QStringLiteral("vriendje")},
+                      NameCase{"BlanksOnly", QStringLiteral("   "), false, QStringLiteral("   ")},
+                      NameCase{"TwentyCharacters", QStringLiteral("Abcdefghijklmnopqrst"), false,
+                               QStringLiteral("Abcdefghijklmnopqrst")},
+                      NameCase{"Markup", QStringLiteral("<b>Zoë</b>"), false, QStringLiteral("<b>Zoë</b>")}),
+    [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace kwibo
