@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "exercise/ExerciseConfig.h"
+#include "scores/HighScoreFile.h"
 
 class QCheckBox;
 class QLabel;
@@ -118,6 +119,10 @@ public:
     int PromptAnswer = 0;
     int CountdownStep = 1;
     std::vector<int> TurnNumbers;
+
+    // The screen's own copy of the high-score table and the file it comes from.
+    HighScoreTable HighTable;
+    HighScoreFile ScoresFile;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+namespace kwibo {
+
+class ImageBox;
+class RectShape;
+
+// The thank-you screen frmEinde: greets the player by name and ends the
+// program 3.5 seconds after it has loaded, whatever the player does.
+class EndScreen : public QWidget {
+    Q_OBJECT
+public:
+    EndScreen();
+
+    void on_Timer1_timeout();
+
+    ImageBox* imgEinde = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblNaam = nullptr;
+    QLabel* Label1 = nullptr;
+    RectShape* Line1 = nullptr;
+    RectShape* Line2 = nullptr;
+    QTimer Timer1;
+
+private:
+    void Form_Load();
+};
+
+// Creates the end screen and shows it maximised.
+EndScreen* showEndScreen();
+
+}  // namespace kwibo
