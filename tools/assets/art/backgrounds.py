@@ -206,7 +206,7 @@ def reef(spec, index):
     rock_colour = mix((130, 125, 120), bottom, 0.25)
     # Corals and rocks gather in two groups; the group places differ per reef.
     groups = [rng.uniform(0.02, 0.3), rng.uniform(0.62, 0.98)]
-    if index % 3 == 1:
+    if index in (1, 4, 6):
         groups.append(rng.uniform(0.4, 0.55))
     for g in groups:
         gx = g * WIDTH * SS
