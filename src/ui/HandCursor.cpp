@@ -4,8 +4,8 @@ namespace kwibo {
 namespace {
 
 // Where the fingertip lies in hand.png.
-constexpr int kHotSpotX = 10;
-constexpr int kHotSpotY = 1;
+constexpr int kHotSpotX = 12;
+constexpr int kHotSpotY = 0;
 
 }  // namespace
 

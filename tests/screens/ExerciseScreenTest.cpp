@@ -205,3 +205,21 @@ TEST_F(ExerciseScreenTest, HigherScenePicturesLieOnTopAndMarksOverTheGrid)
 
 }  // namespace
 }  // namespace kwibo
+
+namespace kwibo {
+namespace {
+
+TEST(FormPictures, ToolbarIconsAndHandPointerAreCompiledIn)
+{
+    auto screen = std::unique_ptr<ExerciseScreen>(createExerciseScreen(exerciseOne()));
+    for (ImageBox* icon : {screen->imgInfo, screen->imgMuziek, screen->imgMuziek2, screen->imgHelp,
+                           screen->imgInstellen, screen->imgSluiten})
+        EXPECT_FALSE(icon->pixmap().isNull()) << icon->objectName().toStdString();
+    EXPECT_FALSE(screen->curHand->pixmap().isNull());
+    EXPECT_TRUE(screen->curHand->isHidden());
+    EXPECT_EQ(screen->imgDier[0]->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(screen->imgDier[0]->cursor().hotSpot(), QPoint(12, 0));
+}
+
+}  // namespace
+}  // namespace kwibo
