@@ -74,6 +74,9 @@ ScoresScreen::ScoresScreen()
     lstScores->setGeometry(twipsRect(0, 0, 5895, 2760));
     lstScores->setFont(listFont());
     setListColours(lstScores);
+    // One text line per row, so the ten lines fit the box; a long line is cut off at its edge.
+    lstScores->setGridSize(QSize(lstScores->contentsRect().width(), lstScores->fontMetrics().height()));
+    lstScores->setTextElideMode(Qt::ElideNone);
 
     const LabelLook key{Qt::black, arialFont(12), std::nullopt};
     Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("S = Score"), twipsRect(360, 3480, 2055, 375), key);

@@ -1,0 +1,137 @@
+// The top-10 screen frmScores1 on a fixture score file: its ten lines, a list
+// that takes no input, and "Sluiten" leading to the end screen.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <filesystem>
+#include <memory>
+
+#include "../unit/TempFolder.h"
+#include "app/EndScreen.h"
+#include "app/ProgramFolder.h"
+#include "scores/ScoresScreen.h"
+
+namespace kwibo {
+namespace {
+
+const char kTenRecords[] =
+    "\"Anna\",41,1\r\n\"Bram\",30,2\r\n\"Zo\xEB\",22,1\r\n\"Daan\",17,1\r\n\"Eva\",12,2\r\n"
+    "\"Fien\",9,1\r\n\"Gijs\",6,2\r\n\"Hanne\",4,1\r\n\"Ilse\",3,1\r\n\"Joris\",1,2\r\n";
+
+class ScoresScreenTest : public ::testing::Test {
+protected:
+    ScoresScreenTest()
+    {
+        fixtures::writeFile(folder_.path() / "Data" / "scores1.dat", kTenRecords);
+        setProgramFolder(folder_.path());
+    }
+    ~ScoresScreenTest() override
+    {
+        if (scoresScreenLoaded())
+            delete &frmScores1();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("frmEinde"))
+                delete widget;
+        }
+        setProgramFolder(previousFolder_);
+    }
+
+    static EndScreen* endScreen()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* end = qobject_cast<EndScreen*>(widget))
+                return end;
+        }
+        return nullptr;
+    }
+
+    static void processDeferredDeletes()
+    {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private:
+    fixtures::TempFolder folder_;
+    std::filesystem::path previousFolder_ = programFolder();
+};
+
+TEST_F(ScoresScreenTest, LoadsHiddenOnFirstUseAndShowsTheTenLinesOfTheFile)
+{
+    ASSERT_FALSE(scoresScreenLoaded());
+    ScoresScreen& screen = frmScores1();
+
+    EXPECT_TRUE(scoresScreenLoaded());
+    EXPECT_TRUE(screen.isHidden());
+    EXPECT_EQ(&frmScores1(), &screen);
+    EXPECT_EQ(screen.windowTitle(), QStringLiteral("  KWIBO  -  DE  TOP  10"));
+    ASSERT_EQ(screen.lstScores->count(), 10);
+    EXPECT_EQ(screen.lstScores->item(0)->text(), QStringLiteral("1. Anna") + QString(21, ' ') + "  41    1");
+    EXPECT_EQ(screen.lstScores->item(2)->text(), QStringLiteral("3. Zoë") + QString(22, ' ') + "  22    1");
+    EXPECT_EQ(screen.lstScores->item(9)->text(), QStringLiteral("10.Joris") + QString(20, ' ') + "  1    2");
+}
+
+TEST_F(ScoresScreenTest, TheListShowsAllTenLinesInAFixedPitchFontAndTakesNoInput)
+{
+    ScoresScreen& screen = frmScores1();
+    screen.show();
+    QListWidget* list = screen.lstScores;
+
+    EXPECT_TRUE(QFontInfo(list->font()).fixedPitch());
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(9))));
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+
+    // Disabled, but in its own colours: dark blue text on light yellow.
+    const QImage image = list->grab().toImage();
+    EXPECT_EQ(image.pixelColor(list->width() - 10, list->height() / 2), QColor(255, 255, 192));
+    bool darkBlueText = false;
+    for (int y = 0; y < image.height() && !darkBlueText; ++y) {
+        for (int x = 0; x < image.width() && !darkBlueText; ++x)
+            darkBlueText = image.pixelColor(x, y) == QColor(0, 0, 192);
+    }
+    EXPECT_TRUE(darkBlueText);
+
+    const QPoint line = list->visualItemRect(list->item(3)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, line, list->viewport()->mapToGlobal(line), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, line, list->viewport()->mapToGlobal(line), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &press);
+    QApplication::sendEvent(list->viewport(), &release);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(list->currentRow(), -1);
+}
+
+TEST_F(ScoresScreenTest, SluitenAndEnterOpenTheEndScreenAndCloseTheTopTen)
+{
+    for (const bool byEnter : {false, true}) {
+        ScoresScreen& screen = frmScores1();
+        screen.show();
+        if (byEnter) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(&screen, &enter);
+        } else {
+            screen.cmdSluiten->click();
+        }
+
+        EndScreen* end = endScreen();
+        ASSERT_NE(end, nullptr) << "by Enter: " << byEnter;
+        EXPECT_TRUE(end->isVisible());
+        EXPECT_TRUE(screen.isHidden());
+        processDeferredDeletes();
+        EXPECT_FALSE(scoresScreenLoaded()) << "by Enter: " << byEnter;
+        delete end;
+    }
+}
+
+}  // namespace
+}  // namespace kwibo
