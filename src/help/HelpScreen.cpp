@@ -1,0 +1,177 @@
+#include "help/HelpScreen.h"
+
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "help/FrameSurface.h"
+#include "help/HelpText.h"
+#include "ui/Controls.h"
+#include "ui/Twips.h"
+
+namespace kwibo {
+namespace {
+
+constexpr std::uint32_t kGrey = 0x00E0E0E0;
+constexpr std::uint32_t kSilver = 0x00C0C0C0;
+constexpr std::uint32_t kBlack = 0x00000000;
+constexpr std::uint32_t kCyan = 0x00FFFF00;
+constexpr double kTextPoints = 12;
+constexpr int kTickMilliseconds = 100;
+
+const QString kCaption = QStringLiteral("   UITLEG  BIJ  KWIBO");
+
+std::vector<HelpScreen*>& openScreens()
+{
+    static std::vector<HelpScreen*> screens;
+    return screens;
+}
+
+void forget(HelpScreen* screen)
+{
+    auto& screens = openScreens();
+    screens.erase(std::remove(screens.begin(), screens.end(), screen), screens.end());
+}
+
+}  // namespace
+
+HelpScreen::HelpScreen()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , textFont_(arialFont(kTextPoints))
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kCaption);
+    setBackground(this, vbColor(kGrey));
+    setFixedSize(twips(8415), twips(4920));
+
+    const QRect surfacePlace = twipsRect(0, 0, 8415, 4215);
+    picEinde = new FrameSurface(this, QStringLiteral("picEinde"), surfacePlace, vbColor(kBlack));
+    picBuffer = QPixmap(surfacePlace.size());
+    picBackBuffer = QPixmap(surfacePlace.size());
+    picBackBuffer.fill(vbColor(kSilver));
+
+    cmdEinde = makeButton(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"), twipsRect(3720, 4320, 1215, 495),
+                          arialFont(15.75, false), vbColor(kCyan));
+    connect(cmdEinde, &QPushButton::clicked, this, &HelpScreen::on_cmdEinde_clicked);
+
+    tmrVeld.setInterval(kTickMilliseconds);
+    connect(&tmrVeld, &QTimer::timeout, this, &HelpScreen::on_tmrVeld_timeout);
+
+    openScreens().push_back(this);
+    Form_Load();
+}
+
+HelpScreen::~HelpScreen()
+{
+    forget(this);
+}
+
+void HelpScreen::Form_Load()
+{
+    move(twipsPoint(3000, 2400));
+    picBuffer.fill(Qt::black);
+
+    const HelpFile help = readHelpLines(helpFilePath());
+    HelpLines.clear();
+    for (const std::string& line : help.lines)
+        HelpLines.push_back(QString::fromStdString(line));
+    HelpLineCount = static_cast<int>(HelpLines.size());
+    ScrollOffset = picBuffer.height();
+
+    PaintGradient(picBackBuffer);
+    if (help.status != HelpFileStatus::Read) {
+        // Without its text the screen shows the gradient alone and can be closed at once.
+        tmrVeld.stop();
+        picBuffer = picBackBuffer.copy();
+        picEinde->copyFrom(picBuffer);
+        cmdEinde->show();
+        return;
+    }
+    tmrVeld.start();
+    cmdEinde->hide();
+}
+
+void HelpScreen::PaintGradient(QPixmap& surface)
+{
+    // The bands are laid out in twips, several to a pixel row, so the shade
+    // changes about one step per row and no bands show.
+    const double twipsPerPixel = kTwipsPerPixel / kPlayAreaScale;
+    QPainter painter(&surface);
+    painter.scale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel);
+    for (const GradientBand& band : gradientBands(surface.width() * twipsPerPixel, surface.height() * twipsPerPixel))
+        painter.fillRect(QRectF(QPointF(band.left, band.top), QPointF(band.right, band.bottom)),
+                         QColor(0, 0, band.blue));
+}
+
+bool HelpScreen::composeFrame()
+{
+    QPainter painter(&picBuffer);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, picBackBuffer);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setFont(textFont_);
+    const QFontMetricsF metrics(textFont_, &picBuffer);
+    const double middle = picBuffer.width() / 2.0;
+
+    const int count = HelpLineCount;
+    bool restart = false;
+    for (int i = 1; i <= count; ++i) {
+        const float top = helpLineTop(kTextPoints, i, ScrollOffset);
+        const QString& line = HelpLines[i - 1];
+        painter.setPen(vbColor(helpTextColour(top)));
+        painter.drawText(QPointF(middle - metrics.horizontalAdvance(line) / 2.0, top + metrics.ascent()), line);
+        restart = helpScrollRestarts(top, i, count);
+    }
+    return restart;
+}
+
+void HelpScreen::on_tmrVeld_timeout()
+{
+    if (composeFrame()) {
+        // The whole text has passed the top: it starts again from the bottom,
+        // and from now on the child can close the screen.
+        tmrVeld.stop();
+        Form_Load();
+        cmdEinde->show();
+    }
+    picEinde->copyFrom(picBuffer);
+    --ScrollOffset;
+}
+
+void HelpScreen::on_cmdEinde_clicked()
+{
+    tmrVeld.stop();
+    close();
+}
+
+void HelpScreen::closeEvent(QCloseEvent* event)
+{
+    tmrVeld.stop();
+    forget(this);
+    event->accept();
+}
+
+HelpScreen* openHelpScreen()
+{
+    auto* screen = new HelpScreen;
+    screen->show();
+    return screen;
+}
+
+void closeHelpScreens()
+{
+    const std::vector<HelpScreen*> screens = openScreens();
+    for (HelpScreen* screen : screens)
+        screen->close();
+}
+
+int openHelpScreenCount()
+{
+    return static_cast<int>(openScreens().size());
+}
+
+}  // namespace kwibo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class QPushButton;
+
+namespace kwibo {
+
+class FrameSurface;
+
+// The help screen frmHelp: the lines of Help.txt rise slowly over a blue
+// gradient, like film credits. Each tick composes a whole frame in picBuffer
+// and copies it to the visible picEinde in one go. After the first full pass
+// the text starts again from the bottom and "Sluiten" stays visible.
+class HelpScreen : public QWidget {
+    Q_OBJECT
+public:
+    HelpScreen();
+    ~HelpScreen() override;
+
+    void on_tmrVeld_timeout();
+    void on_cmdEinde_clicked();
+
+    FrameSurface* picEinde = nullptr;
+    QPixmap picBuffer;
+    QPixmap picBackBuffer;
+    QPushButton* cmdEinde = nullptr;
+    QTimer tmrVeld;
+
+    std::vector<QString> HelpLines;
+    int HelpLineCount = 0;
+    std::int32_t ScrollOffset = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void PaintGradient(QPixmap& surface);
+    // Draws the gradient and the lines at their places into picBuffer; true
+    // when the last line has left the top edge.
+    bool composeFrame();
+
+    const QFont textFont_;
+};
+
+// Creates a new help screen, owned by no other screen, and shows it.
+HelpScreen* openHelpScreen();
+
+// Closes every open help screen; does nothing when none is open.
+void closeHelpScreens();
+
+int openHelpScreenCount();
+
+}  // namespace kwibo

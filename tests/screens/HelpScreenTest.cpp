@@ -1,0 +1,170 @@
+// The scrolling help screen driven tick by tick on a fixture Help.txt: when
+// the text starts again and "Sluiten" appears, what a broken or long file
+// shows, independent screens, and the pixels of a composed frame.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPointer>
+#include <QPushButton>
+
+#include <filesystem>
+#include <string>
+
+#include "../unit/TempFolder.h"
+#include "app/ProgramFolder.h"
+#include "help/FrameSurface.h"
+#include "help/HelpScreen.h"
+#include "ui/Twips.h"
+
+namespace kwibo {
+namespace {
+
+using fixtures::TempFolder;
+using fixtures::writeFile;
+
+class HelpScreenTest : public ::testing::Test {
+protected:
+    HelpScreenTest() { setProgramFolder(folder.path()); }
+    ~HelpScreenTest() override
+    {
+        closeHelpScreens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setProgramFolder(before);
+    }
+
+    std::filesystem::path helpFile() const { return folder.path() / "Data" / "Help.txt"; }
+    void writeHelp(const std::string& bytes) const { writeFile(helpFile(), bytes); }
+
+    static void tick(HelpScreen* help, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            help->on_tmrVeld_timeout();
+    }
+
+    static QImage shownFrame(const HelpScreen* help) { return help->picEinde->frame().toImage(); }
+
+    const std::filesystem::path before = programFolder();
+    TempFolder folder;
+};
+
+TEST_F(HelpScreenTest, OneLineStartsAgainOnceItsTopHasPassedMinus25AndSluitenStays)
+{
+    writeHelp("Welkom bij Kwibo\r\n");
+    HelpScreen* help = openHelpScreen();
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("   UITLEG  BIJ  KWIBO"));
+    const QPoint home = twipsPoint(3000, 2400);
+    EXPECT_EQ(help->pos(), home);
+    help->move(home + QPoint(200, 150));
+
+    // On tick k the line's top is 18 + 281 - (k - 1): -25 on tick 325, -26 on tick 326.
+    tick(help, 325);
+    EXPECT_TRUE(help->cmdEinde->isHidden());
+    EXPECT_EQ(help->pos(), home + QPoint(200, 150));
+
+    tick(help, 1);
+    EXPECT_FALSE(help->cmdEinde->isHidden());
+    EXPECT_TRUE(help->tmrVeld.isActive());
+    EXPECT_EQ(help->ScrollOffset, 280);
+    EXPECT_EQ(help->pos(), home);
+    EXPECT_EQ(shownFrame(help).pixelColor(0, 0), QColor(Qt::black)) << "the restart shows the cleared buffer";
+
+    // The next pass starts one pixel higher and so ends one tick sooner.
+    tick(help, 324);
+    EXPECT_FALSE(help->cmdEinde->isHidden());
+    EXPECT_EQ(help->ScrollOffset, -44);
+    tick(help, 1);
+    EXPECT_EQ(help->ScrollOffset, 280);
+}
+
+TEST_F(HelpScreenTest, EmptyFileNeverShowsSluiten)
+{
+    writeHelp("");
+    HelpScreen* help = openHelpScreen();
+    tick(help, 1000);
+    EXPECT_EQ(help->HelpLineCount, 0);
+    EXPECT_TRUE(help->tmrVeld.isActive());
+    EXPECT_TRUE(help->cmdEinde->isHidden());
+}
+
+TEST_F(HelpScreenTest, MissingOrUnreadableFileShowsTheGradientWithSluitenAtOnce)
+{
+    const struct { const char* name; bool directoryInItsPlace; } cases[] = {{"missing", false}, {"unreadable", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.directoryInItsPlace)
+            std::filesystem::create_directories(helpFile());
+        HelpScreen* help = openHelpScreen();
+        EXPECT_FALSE(help->cmdEinde->isHidden());
+        EXPECT_FALSE(help->tmrVeld.isActive());
+        EXPECT_EQ(shownFrame(help).pixelColor(0, 0), QColor(0, 0, 255));
+        help->on_cmdEinde_clicked();
+        EXPECT_EQ(openHelpScreenCount(), 0);
+    }
+}
+
+TEST_F(HelpScreenTest, LongFileShowsItsFirst3000Lines)
+{
+    std::string text;
+    for (int i = 1; i <= 3001; ++i)
+        text += "regel " + std::to_string(i) + "\r\n";
+    writeHelp(text);
+    HelpScreen* help = openHelpScreen();
+    ASSERT_EQ(help->HelpLineCount, 3000);
+    EXPECT_EQ(help->HelpLines.back(), QStringLiteral("regel 3000"));
+}
+
+TEST_F(HelpScreenTest, HelpScreensScrollAndCloseIndependently)
+{
+    writeHelp("een\r\ntwee\r\n");
+    QPointer<HelpScreen> first = openHelpScreen();
+    QPointer<HelpScreen> second = openHelpScreen();
+    QPointer<HelpScreen> third = openHelpScreen();
+    EXPECT_EQ(openHelpScreenCount(), 3);
+
+    tick(first, 5);
+    tick(second, 2);
+    EXPECT_EQ(first->ScrollOffset, 276);
+    EXPECT_EQ(second->ScrollOffset, 279);
+    EXPECT_EQ(third->ScrollOffset, 281);
+
+    third->on_cmdEinde_clicked();
+    EXPECT_EQ(openHelpScreenCount(), 2);
+    EXPECT_TRUE(first->tmrVeld.isActive());
+
+    closeHelpScreens();
+    EXPECT_EQ(openHelpScreenCount(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(second.isNull());
+    EXPECT_TRUE(third.isNull());
+    closeHelpScreens();
+}
+
+TEST_F(HelpScreenTest, FrameShowsTheTextOverABlueToBlackGradient)
+{
+    writeHelp("KWIBO\r\nWelkom bij het geheugenspel\r\n");
+    HelpScreen* help = openHelpScreen();
+    // Tick 50 draws the first line with its top at 250 and the second at 268, both white.
+    tick(help, 50);
+    const QImage frame = shownFrame(help);
+    ASSERT_EQ(frame.size(), twipsRect(0, 0, 8415, 4215).size());
+
+    EXPECT_EQ(frame.pixelColor(0, 0), QColor(0, 0, 255));
+    const QColor bottom = frame.pixelColor(0, frame.height() - 1);
+    EXPECT_EQ(bottom.red() + bottom.green(), 0);
+    EXPECT_LE(bottom.blue(), 2);
+
+    int whitePixels = 0;
+    int whitePixelsOutsideTheLines = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (frame.pixelColor(x, y) == QColor(Qt::white))
+                ++(y >= 250 && y < 286 ? whitePixels : whitePixelsOutsideTheLines);
+    EXPECT_GT(whitePixels, 100);
+    EXPECT_EQ(whitePixelsOutsideTheLines, 0);
+}
+
+}  // namespace
+}  // namespace kwibo
