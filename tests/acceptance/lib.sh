@@ -8,8 +8,15 @@ start_kwibo() {
   KWIBO_PID=$!
 }
 
+# SDL turns SIGTERM into a quit event that nobody reads, so after two
+# seconds the program is killed outright.
 stop_kwibo() {
   kill "$KWIBO_PID" 2>/dev/null || true
+  waited=0
+  while kill -0 "$KWIBO_PID" 2>/dev/null && [ "$waited" -lt 20 ]; do
+    sleep 0.1; waited=$((waited + 1))
+  done
+  kill -9 "$KWIBO_PID" 2>/dev/null || true
   wait "$KWIBO_PID" 2>/dev/null || true
 }
 
@@ -40,4 +47,20 @@ pixel_color() {
 # window_origin <id>: "x y" of the window's client area on the screen.
 window_origin() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
+}
+
+# program_window [seconds]: prints the id of the program's largest visible
+# window. Use it for the exercise screens, whose titles keep rotating.
+program_window() {
+  limit="${1:-15}"; waited=0
+  while [ "$waited" -lt $((limit * 10)) ]; do
+    best=""; best_area=0
+    for id in $(xdotool search --onlyvisible --pid "$KWIBO_PID" 2>/dev/null); do
+      area=$(xwininfo -id "$id" | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w * h}')
+      [ "${area:-0}" -gt "$best_area" ] && { best="$id"; best_area="$area"; }
+    done
+    [ -n "$best" ] && { echo "$best"; return 0; }
+    sleep 0.1; waited=$((waited + 1))
+  done
+  return 1
 }
