@@ -21,6 +21,9 @@ constexpr int kEffectVolume = MIX_MAX_VOLUME * 7 / 10;
 
 bool tryOpenAudio()
 {
+    // The toolkit and the desktop decide what a termination signal does; SDL
+    // would otherwise swallow it as a quit event that nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     Mix_Init(MIX_INIT_MID);
