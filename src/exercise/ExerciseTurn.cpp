@@ -1,5 +1,9 @@
 #include "exercise/ExerciseScreen.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -11,6 +15,33 @@
 #include "ui/ImageBox.h"
 
 namespace kwibo {
+namespace {
+
+// Reads an animal picture file; a file that cannot be read gives an empty
+// picture. The file is read on every call, so a replaced or removed file shows
+// at once, but decoding is slow (about 1 ms for a 240 x 240 GIF), so the
+// decoded picture is kept and used again while the file's bytes stay the same.
+QPixmap readAnimalPicture(const QString& path)
+{
+    struct Decoded {
+        QByteArray bytes;
+        QPixmap picture;
+    };
+    static QHash<QString, Decoded> decoded;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        decoded.remove(path);
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    Decoded& entry = decoded[path];
+    if (entry.bytes != bytes || entry.picture.isNull())
+        entry = {bytes, QPixmap::fromImage(QImage::fromData(bytes))};
+    return entry.picture;
+}
+
+}  // namespace
 
 void ExerciseScreen::on_cmdStarten_clicked()
 {
@@ -55,12 +86,12 @@ void ExerciseScreen::LoadAnimalPictures()
         TurnNumbers[i] = lstGetallen[i].toInt();
 
     // Grid slot i and scene place i show the same animal: read its file once
-    // and give both images that picture. A file that cannot be read gives an
-    // empty picture, and the turn goes on without it.
+    // per turn and give both images that picture. A missing picture leaves
+    // both images empty, and the turn goes on without it.
     for (int i = 0; i < config_.animalCount; ++i) {
         const std::string file = config_.animalPrefix + std::to_string(TurnNumbers[i]) + ".gif";
         const QString path = QString::fromStdString(runtimeFile("Beeld", file).string());
-        const QPixmap picture(path);
+        const QPixmap picture = readAnimalPicture(path);
         imgDier[i]->setPicture(picture, path);
         imgDierB[i]->setPicture(picture, path);
     }

@@ -1,0 +1,43 @@
+// Starting a turn of exercise 1 with the committed animal pictures: drawing
+// the numbers, reading the pictures from disk and showing the scene. It must
+// stay well inside one frame so the scene appears at once.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <memory>
+
+#include "app/ProgramFolder.h"
+#include "exercise/ExerciseScreen.h"
+#include "ui/ImageBox.h"
+
+namespace {
+
+void StartTurnExerciseOne(benchmark::State& state)
+{
+    std::unique_ptr<kwibo::ExerciseScreen> screen(kwibo::createExerciseScreen(kwibo::exerciseOne()));
+    for (auto _ : state)
+        screen->StartTurn();
+    for (const kwibo::ImageBox* slot : screen->imgDier)
+        if (slot->pixmap().isNull())
+            state.SkipWithError("an animal picture could not be read");
+}
+
+BENCHMARK(StartTurnExerciseOne)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    kwibo::setProgramFolder(KWIBO_SOURCE_DIR "/assets");
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
