@@ -8,8 +8,8 @@ start_kwibo() {
   KWIBO_PID=$!
 }
 
-# SDL turns SIGTERM into a quit event that nobody reads, so after two
-# seconds the program is killed outright.
+# Asks the program to end; one that is still running two seconds later is
+# killed outright, so a script never hangs on its exit.
 stop_kwibo() {
   kill "$KWIBO_PID" 2>/dev/null || true
   waited=0
