@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kwibo {
+
+class ImageBox;
+
+// The about screen frmGebruik: the maker's logo and links and the terms of
+// use. It is opened from an exercise screen, which hides itself meanwhile;
+// the agreement button shows that same screen again and closes this one.
+class AboutScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit AboutScreen(QWidget* exerciseScreen);
+
+    void on_lblMail_clicked();
+    void on_lblURL_clicked();
+    void on_cmdSluit_clicked();
+
+    ImageBox* imgLogo = nullptr;
+    QLabel* lblEmail = nullptr;
+    QLabel* lblMail = nullptr;
+    QLabel* lblWebsite = nullptr;
+    QLabel* lblURL = nullptr;
+    QLabel* lblGebruik = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+    QPushButton* cmdSluit = nullptr;
+    ImageBox* curHand = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+
+    QPointer<QWidget> exerciseScreen_;
+};
+
+}  // namespace kwibo

@@ -1,0 +1,133 @@
+// The about screen over a stand-in exercise screen: the agreement button and
+// its access key bring that same screen back, the links hand their exact
+// addresses to the desktop, and the terms box scrolls but takes no typing.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <vector>
+
+#include "app/AboutScreen.h"
+#include "app/MakerInfo.h"
+#include "app/Services.h"
+
+namespace kwibo {
+namespace {
+
+void click(QWidget* widget)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = {})
+{
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(widget, &event);
+}
+
+// An exercise screen that has opened the about screen and hidden itself.
+class AboutScreenTest : public ::testing::Test {
+protected:
+    AboutScreenTest()
+    {
+        setLinkOpener([this](const QUrl& url) { opened.push_back(url); });
+        exercise.setWindowTitle(QStringLiteral("oefening 1, score 7"));
+        exercise.showMaximized();
+        about = new AboutScreen(&exercise);
+        about->showMaximized();
+        exercise.hide();
+    }
+    ~AboutScreenTest() override
+    {
+        delete about;
+        setLinkOpener([](const QUrl&) {});
+    }
+
+    QWidget exercise;
+    QPointer<AboutScreen> about;
+    std::vector<QUrl> opened;
+};
+
+TEST_F(AboutScreenTest, AgreementButtonShowsTheSameExerciseScreenAndCloses)
+{
+    about->cmdSluit->click();
+    EXPECT_TRUE(exercise.isVisible());
+    EXPECT_EQ(exercise.windowTitle(), QStringLiteral("oefening 1, score 7"));
+    EXPECT_FALSE(about->isVisible());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(about.isNull());
+}
+
+TEST_F(AboutScreenTest, AltAActsAsTheAgreementButton)
+{
+    about->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), about.data());
+
+    press(about, Qt::Key_A, Qt::AltModifier, QStringLiteral("a"));
+    // The access key presses the button visibly and clicks it a moment later.
+    EXPECT_TRUE(about->cmdSluit->isDown());
+    QDeadlineTimer deadline(2000);
+    while (about && !deadline.hasExpired()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(about.isNull());
+    EXPECT_TRUE(exercise.isVisible());
+}
+
+TEST_F(AboutScreenTest, LinksHandTheirExactAddressesToTheDesktopAndTheScreenStays)
+{
+    click(about->lblMail);
+    click(about->lblMail);
+    click(about->lblURL);
+
+    ASSERT_EQ(opened.size(), 3u);
+    const QString mail = QStringLiteral("mailto:") + QString::fromUtf8(maker::kMail)
+                         + QStringLiteral("?subject=Een%20bedenking,%20een%20vraagje,%20...%20voor%20LUMOKI.");
+    EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded), mail);
+    EXPECT_EQ(QUrlQuery(opened[0]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              QStringLiteral("Een bedenking, een vraagje, ... voor LUMOKI."));
+    EXPECT_EQ(opened[1], opened[0]);
+    EXPECT_EQ(opened[2], QUrl(QString::fromUtf8(maker::kWebsite)));
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(exercise.isVisible());
+
+    EXPECT_NE(about->lblMail->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(about->lblURL->cursor().shape(), about->lblMail->cursor().shape());
+}
+
+TEST_F(AboutScreenTest, TermsBoxScrollsButTakesNoTyping)
+{
+    QPlainTextEdit* terms = about->Text2;
+    const QString before = terms->toPlainText();
+    terms->setFocus();
+    press(terms, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    press(terms, Qt::Key_Delete, Qt::NoModifier);
+    EXPECT_EQ(terms->toPlainText(), before);
+
+    QScrollBar* bar = terms->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the terms are longer than the box";
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+}  // namespace
+}  // namespace kwibo
