@@ -1,0 +1,80 @@
+// The high-score steps at the end of every turn on an exercise screen: load,
+// insert, save (temporary file and rename) and load again, refilling the
+// top-10 list each time.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLabel>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/Globals.h"
+#include "app/ProgramFolder.h"
+#include "exercise/ExerciseScreen.h"
+#include "scores/ScoresScreen.h"
+
+namespace {
+
+// A program folder holding a full score file; removed when the run ends.
+class ScoreFolder {
+public:
+    ScoreFolder()
+    {
+        std::filesystem::create_directories(path_ / "Data");
+        std::ofstream file(path_ / "Data" / "scores1.dat", std::ios::binary);
+        for (int i = 1; i <= 10; ++i)
+            file << "\"speler " << i << "\"," << 200 - 10 * i << ',' << 1 + i % 2 << "\r\n";
+    }
+    ~ScoreFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_ =
+        std::filesystem::temp_directory_path() / ("kwibo-bench-" + std::to_string(::getpid()));
+};
+
+void TurnScoreSteps(benchmark::State& state)
+{
+    ScoreFolder folder;
+    kwibo::setProgramFolder(folder.path());
+    kwibo::PlayerName = QStringLiteral("Zoë");
+    std::unique_ptr<kwibo::ExerciseScreen> screen(kwibo::createExerciseScreen(kwibo::exerciseOne()));
+    kwibo::frmScores1();
+
+    // A running score above the file's best grows every turn, so it enters the
+    // table as entry 1 each time and every entry moves down.
+    int score = 1000;
+    for (auto _ : state) {
+        screen->Score = ++score;
+        screen->lblScore->setText(QString::number(score));
+        screen->LoadScores();
+        screen->InsertScore();
+        screen->SaveScores();
+        screen->LoadScores();
+    }
+    if (screen->HighTable.HighScores[1] != score || screen->HighTable.HighNames[1] != "Zoë")
+        state.SkipWithError("the running score did not reach the saved table");
+    delete &kwibo::frmScores1();
+}
+BENCHMARK(TurnScoreSteps)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
