@@ -1,5 +1,6 @@
 #include "ui/ImageBox.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,7 +17,14 @@ ImageBox::ImageBox(QWidget* parent, const QString& name, const QRect& place)
 
 void ImageBox::loadPicture(const QString& path)
 {
-    setPicture(QPixmap(path), path);
+    // The picture is stretched to the control anyway: decoding it at the
+    // control's size keeps large backgrounds from holding megabytes each.
+    QImageReader reader(path);
+    const QSize shown = size() * devicePixelRatioF();
+    const QSize stored = reader.size();
+    if (stored.isValid() && stored.width() > shown.width() && stored.height() > shown.height())
+        reader.setScaledSize(shown);
+    setPicture(QPixmap::fromImage(reader.read()), path);
 }
 
 void ImageBox::setPicture(const QPixmap& picture, const QString& sourcePath)
