@@ -77,8 +77,15 @@ void HelpScreen::Form_Load()
 
     const HelpFile help = readHelpLines(helpFilePath());
     HelpLines.clear();
-    for (const std::string& line : help.lines)
+    laidOutLines_.clear();
+    const QFontMetricsF metrics(textFont_, &picBuffer);
+    for (const std::string& line : help.lines) {
         HelpLines.push_back(QString::fromStdString(line));
+        QStaticText text(HelpLines.back());
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), textFont_);
+        laidOutLines_.push_back({text, metrics.horizontalAdvance(HelpLines.back())});
+    }
     HelpLineCount = static_cast<int>(HelpLines.size());
     ScrollOffset = picBuffer.height();
 
@@ -114,19 +121,22 @@ bool HelpScreen::composeFrame()
     painter.drawPixmap(0, 0, picBackBuffer);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setFont(textFont_);
-    const QFontMetricsF metrics(textFont_, &picBuffer);
     const double middle = picBuffer.width() / 2.0;
+    // A line lying wholly above or below the buffer would be clipped away, so
+    // it is not drawn at all; the margin above covers accents and descenders.
+    const double highestVisibleTop = -2.0 * QFontMetricsF(textFont_, &picBuffer).height();
+    const double lowestVisibleTop = picBuffer.height();
 
     const int count = HelpLineCount;
-    bool restart = false;
     for (int i = 1; i <= count; ++i) {
         const float top = helpLineTop(kTextPoints, i, ScrollOffset);
-        const QString& line = HelpLines[i - 1];
+        if (top <= highestVisibleTop || top >= lowestVisibleTop)
+            continue;
+        const LaidOutLine& line = laidOutLines_[i - 1];
         painter.setPen(vbColor(helpTextColour(top)));
-        painter.drawText(QPointF(middle - metrics.horizontalAdvance(line) / 2.0, top + metrics.ascent()), line);
-        restart = helpScrollRestarts(top, i, count);
+        painter.drawStaticText(QPointF(middle - line.width / 2.0, top), line.text);
     }
-    return restart;
+    return count > 0 && helpScrollRestarts(helpLineTop(kTextPoints, count, ScrollOffset), count, count);
 }
 
 void HelpScreen::on_tmrVeld_timeout()

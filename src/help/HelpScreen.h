@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPixmap>
+#include <QStaticText>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -48,6 +49,13 @@ private:
     // when the last line has left the top edge.
     bool composeFrame();
 
+    // HelpLines laid out once per load in the text font, with their widths,
+    // so a tick only places and paints them.
+    struct LaidOutLine {
+        QStaticText text;
+        double width = 0;
+    };
+    std::vector<LaidOutLine> laidOutLines_;
     const QFont textFont_;
 };
 
