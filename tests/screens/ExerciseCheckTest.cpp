@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,11 @@ struct JudgeCase {
     QString title;
     QString text;
 };
+
+void PrintTo(const JudgeCase& judgeCase, std::ostream* out)
+{
+    *out << judgeCase.name;
+}
 
 class JudgeTurn : public CheckTest, public ::testing::WithParamInterface<JudgeCase> {};
 
