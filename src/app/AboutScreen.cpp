@@ -61,7 +61,7 @@ AboutScreen::AboutScreen(QWidget* exerciseScreen)
     imgLogo = new ImageBox(this, QStringLiteral("imgLogo"), twipsRect(360, 240, 3240, 2220));
     imgLogo->setPicture(QPixmap(QStringLiteral(":/forms/logo.png")), QString());
 
-    const LabelLook linkLook{vbColor(kBlue), arialFont(12)};
+    const LabelLook linkLook{vbColor(kBlue), arialFont(12), std::nullopt};
     lblEmail = makeLabel(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), twipsRect(3840, 240, 1095, 375),
                          linkLook);
     lblMail = makeLabel(this, QStringLiteral("lblMail"), QString::fromUtf8(maker::kMail),
@@ -71,7 +71,7 @@ AboutScreen::AboutScreen(QWidget* exerciseScreen)
     lblURL = makeLabel(this, QStringLiteral("lblURL"), QUrl(QString::fromUtf8(maker::kWebsite)).host(),
                        twipsRect(5760, 1680, 2655, 375), linkLook);
     lblGebruik = makeLabel(this, QStringLiteral("lblGebruik"), QStringLiteral("GEBRUIKSOVEREENKOMST"),
-                           twipsRect(360, 2760, 4455, 495), {vbColor(kRed), arialFont(14.25, true, true)});
+                           twipsRect(360, 2760, 4455, 495), {vbColor(kRed), arialFont(14.25, true, true), std::nullopt});
 
     Text2 = new QPlainTextEdit(QString::fromUtf8(maker::kTermsOfUse), this);
     Text2->setObjectName(QStringLiteral("Text2"));
