@@ -115,6 +115,11 @@ struct NameCase {
     QString expected;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class PlayerNameTest : public StartupTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(PlayerNameTest, StoresTheAnswerOrVriendje)

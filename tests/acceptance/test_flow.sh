@@ -1,0 +1,34 @@
+#!/bin/sh
+# The help button opens the scrolling help; the close button answered No and
+# No shows the thank-you screen, and the program ends by itself with status 0.
+set -eu
+. "$LIB"
+trap stop_kwibo EXIT
+
+start_kwibo
+answer_name "Daan"
+window=$(program_window) || fail "the exercise screen did not appear"
+set -- $(window_origin "$window")
+ox=$1; oy=$2
+sleep 0.5
+
+# Toolbar icons of exercise 1 are 42 px wide at top 504: help at 168, close at 264.
+xdotool mousemove --sync $((ox + 189)) $((oy + 525)) click 1
+wait_for_window "   UITLEG  BIJ  KWIBO" 10 >/dev/null || fail "the help window did not open"
+
+xdotool mousemove --sync $((ox + 285)) $((oy + 525)) click 1
+for question in 1 2; do
+  box=$(wait_for_window "EINDE VAN 'KWIBO'." 10) || fail "closing prompt $question did not appear"
+  xdotool windowfocus --sync "$box"
+  xdotool key Escape
+  sleep 0.5
+done
+wait_for_window "  KWIBO" 10 >/dev/null || fail "the thank-you screen did not appear"
+[ -z "$(xdotool search --onlyvisible --name '^   UITLEG  BIJ  KWIBO$' 2>/dev/null)" ] || fail "the help window stayed open"
+
+waited=0
+while kill -0 "$KWIBO_PID" 2>/dev/null && [ "$waited" -lt 80 ]; do sleep 0.1; waited=$((waited + 1)); done
+kill -0 "$KWIBO_PID" 2>/dev/null && fail "the program did not end within 8 s of the thank-you screen"
+status=0; wait "$KWIBO_PID" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS: help window, closing prompts, thank-you screen, exit status 0 after $((waited * 100)) ms"
