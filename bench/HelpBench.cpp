@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include "OffscreenMain.h"
 #include <QEventLoop>
 #include <QTimer>
 
@@ -85,11 +85,5 @@ BENCHMARK(OpenHelpScreenFor20Seconds)->Iterations(1)->Unit(benchmark::kSecond)->
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    kwibo::setProgramFolder(writeHelpFolder());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv, [] { kwibo::setProgramFolder(writeHelpFolder()); });
 }

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include "OffscreenMain.h"
 
 #include <memory>
 
@@ -30,14 +30,5 @@ BENCHMARK(StartTurnExerciseOne)->Unit(benchmark::kMillisecond)->Repetitions(10)-
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    kwibo::setProgramFolder(KWIBO_SOURCE_DIR "/assets");
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv, [] { kwibo::setProgramFolder(KWIBO_SOURCE_DIR "/assets"); });
 }

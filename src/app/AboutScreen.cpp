@@ -14,15 +14,12 @@
 #include "ui/Controls.h"
 #include "ui/HandCursor.h"
 #include "ui/ImageBox.h"
+#include "ui/Palette.h"
 #include "ui/Twips.h"
 
 namespace kwibo {
 namespace {
 
-constexpr std::uint32_t kGrey = 0x00E0E0E0;
-constexpr std::uint32_t kBlue = 0x00FF0000;
-constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kLightYellow = 0x00C0FFFF;
 
 const QString kMailSubject = QStringLiteral("Een bedenking, een vraagje, ... voor LUMOKI.");
 
@@ -56,12 +53,12 @@ AboutScreen::AboutScreen(QWidget* exerciseScreen)
 {
     setObjectName(QStringLiteral("frmGebruik"));
     setWindowTitle(QStringLiteral("   LUMOKI - ") + QString::fromUtf8(maker::kSlogan));
-    setBackground(this, vbColor(kGrey));
+    setBackground(this, vbColor(palette::FormGrey));
 
     imgLogo = new ImageBox(this, QStringLiteral("imgLogo"), twipsRect(360, 240, 3240, 2220));
     imgLogo->setPicture(QPixmap(QStringLiteral(":/forms/logo.png")), QString());
 
-    const LabelLook linkLook{vbColor(kBlue), arialFont(12), std::nullopt};
+    const LabelLook linkLook{vbColor(palette::Blue), arialFont(12), std::nullopt};
     lblEmail = makeLabel(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), twipsRect(3840, 240, 1095, 375),
                          linkLook);
     lblMail = makeLabel(this, QStringLiteral("lblMail"), QString::fromUtf8(maker::kMail),
@@ -71,7 +68,7 @@ AboutScreen::AboutScreen(QWidget* exerciseScreen)
     lblURL = makeLabel(this, QStringLiteral("lblURL"), QUrl(QString::fromUtf8(maker::kWebsite)).host(),
                        twipsRect(5760, 1680, 2655, 375), linkLook);
     lblGebruik = makeLabel(this, QStringLiteral("lblGebruik"), QStringLiteral("GEBRUIKSOVEREENKOMST"),
-                           twipsRect(360, 2760, 4455, 495), {vbColor(kRed), arialFont(14.25, true, true), std::nullopt});
+                           twipsRect(360, 2760, 4455, 495), {vbColor(palette::Red), arialFont(14.25, true, true), std::nullopt});
 
     Text2 = new QPlainTextEdit(QString::fromUtf8(maker::kTermsOfUse), this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -80,7 +77,7 @@ AboutScreen::AboutScreen(QWidget* exerciseScreen)
     Text2->setReadOnly(true);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette termsPalette = Text2->palette();
-    termsPalette.setColor(QPalette::Base, vbColor(kLightYellow));
+    termsPalette.setColor(QPalette::Base, vbColor(palette::LightYellow));
     Text2->setPalette(termsPalette);
 
     cmdSluit = new WrappingButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);

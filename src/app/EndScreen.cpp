@@ -2,22 +2,20 @@
 
 #include <QLabel>
 
+#include <tuple>
+
 #include "app/Globals.h"
 #include "app/ProgramFolder.h"
 #include "app/Services.h"
 #include "ui/Controls.h"
 #include "ui/ImageBox.h"
+#include "ui/Palette.h"
 #include "ui/RectShape.h"
 #include "ui/Twips.h"
 
 namespace kwibo {
 namespace {
 
-constexpr std::uint32_t kGrey = 0x00E0E0E0;
-constexpr std::uint32_t kNavy = 0x00800000;
-constexpr std::uint32_t kDarkRed = 0x000000C0;
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
-constexpr std::uint32_t kMenuBar = 0x80000004;
 
 const QString kThanks = QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' '))
                         + QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' '))
@@ -31,20 +29,17 @@ EndScreen::EndScreen()
 {
     setObjectName(QStringLiteral("frmEinde"));
     setWindowTitle(QStringLiteral("  KWIBO"));
-    setBackground(this, vbColor(kGrey));
+    setBackground(this, vbColor(palette::FormGrey));
 
     imgEinde = new ImageBox(this, QStringLiteral("imgEinde"), twipsRect(3960, 240, 4695, 3825));
     Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"), twipsRect(4200, 4200, 1815, 495),
-                       {vbColor(kNavy), arialFont(20.25), std::nullopt});
+                       {vbColor(palette::Navy), arialFont(20.25), std::nullopt});
     lblNaam = makeLabel(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"), twipsRect(6120, 4200, 1590, 480),
-                        {vbColor(kDarkRed), arialFont(20.25), std::nullopt, Qt::AlignLeft | Qt::AlignTop, true});
+                        {vbColor(palette::DarkRed), arialFont(20.25), std::nullopt, Qt::AlignLeft | Qt::AlignTop, true});
     Label1 = makeLabel(this, QStringLiteral("Label1"), kThanks, twipsRect(4200, 4800, 4815, 1455),
-                       {vbColor(kNavy), arialFont(15.75), std::nullopt, Qt::AlignLeft | Qt::AlignTop, false, true});
+                       {vbColor(palette::Navy), arialFont(15.75), std::nullopt, Qt::AlignLeft | Qt::AlignTop, false, true});
 
-    Line1 = new RectShape(this, QStringLiteral("Line1"), QRect(twipsPoint(0, 8400), QSize(twips(12000), 2)));
-    Line1->setFill(vbColor(kWhite));
-    Line2 = new RectShape(this, QStringLiteral("Line2"), QRect(twipsPoint(12000, 0), QSize(2, twips(8400))));
-    Line2->setFill(vbColor(kMenuBar));
+    std::tie(Line1, Line2) = makePlayAreaEdge(this);
 
     Timer1.setInterval(3500);
     connect(&Timer1, &QTimer::timeout, this, &EndScreen::on_Timer1_timeout);

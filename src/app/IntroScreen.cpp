@@ -11,14 +11,12 @@
 #include "ui/CaptionFrame.h"
 #include "ui/Controls.h"
 #include "ui/ImageBox.h"
+#include "ui/Palette.h"
 #include "ui/Twips.h"
 
 namespace kwibo {
 namespace {
 
-constexpr std::uint32_t kGrey = 0x00E0E0E0;
-constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kBlue = 0x00FF0000;
 
 const QString kNameTitle = QStringLiteral("JE NAAM IS ...");
 const QString kNamePrompt = QStringLiteral(
@@ -33,34 +31,34 @@ IntroScreen::IntroScreen()
 {
     setObjectName(QStringLiteral("frmIntro"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setBackground(this, vbColor(kGrey));
+    setBackground(this, vbColor(palette::FormGrey));
     setFixedSize(twips(6495), twips(5085));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     FrameIntro = new CaptionFrame(this, QStringLiteral("FrameIntro"), QString(), twipsRect(240, 120, 6000, 4770));
-    FrameIntro->setLook(vbColor(kGrey), Qt::black, arialFont(8.25));
+    FrameIntro->setLook(vbColor(palette::FormGrey), Qt::black, arialFont(8.25));
 
     imgLogo = new ImageBox(FrameIntro, QStringLiteral("imgLogo"), twipsRect(120, 240, 3255, 2175));
     imgLogo->setPicture(QPixmap(QStringLiteral(":/forms/logo.png")), QString());
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     Label1 = makeLabel(FrameIntro, QStringLiteral("Label1"), QStringLiteral("Kwibo"), twipsRect(3600, 240, 2160, 765),
-                       {vbColor(kRed), arialFont(32.25), std::nullopt, centred, true});
+                       {vbColor(palette::Red), arialFont(32.25), std::nullopt, centred, true});
     lblVersion = makeLabel(FrameIntro, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"),
                            twipsRect(3960, 2160, 1125, 285),
-                           {vbColor(kBlue), arialFont(12), std::nullopt, centred, true});
+                           {vbColor(palette::Blue), arialFont(12), std::nullopt, centred, true});
     lblIntro2 = makeLabel(FrameIntro, QStringLiteral("lblIntro2"),
                           QStringLiteral("Freeware : gratis, en vrij door te geven."),
-                          twipsRect(600, 3000, 4455, 255), {vbColor(kBlue), arialFont(9.75), vbColor(kGrey)});
+                          twipsRect(600, 3000, 4455, 255), {vbColor(palette::Blue), arialFont(9.75), vbColor(palette::FormGrey)});
     lblIntro3 = makeLabel(FrameIntro, QStringLiteral("lblIntro3"),
                           QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO LUMOKI\" "
                                          "VOOR MEER UITLEG."),
                           twipsRect(360, 3480, 5055, 615),
-                          {vbColor(kBlue), arialFont(9.75), vbColor(kGrey), centred, false, true});
+                          {vbColor(palette::Blue), arialFont(9.75), vbColor(palette::FormGrey), centred, false, true});
     lblCredits = makeLabel(FrameIntro, QStringLiteral("lblCredits"),
                            QStringLiteral("Met dank aan : All Internet Community - ..."),
-                           twipsRect(720, 4200, 4215, 375), {vbColor(kRed), arialFont(9.75), vbColor(kGrey)});
+                           twipsRect(720, 4200, 4215, 375), {vbColor(palette::Red), arialFont(9.75), vbColor(palette::FormGrey)});
 
     Timer1.setInterval(3000);
     connect(&Timer1, &QTimer::timeout, this, &IntroScreen::on_Timer1_timeout);

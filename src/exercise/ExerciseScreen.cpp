@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <tuple>
+
 #include "app/Globals.h"
 #include "app/ProgramFolder.h"
 #include "app/RandomSource.h"
@@ -15,18 +17,13 @@
 #include "ui/Controls.h"
 #include "ui/HandCursor.h"
 #include "ui/ImageBox.h"
+#include "ui/Palette.h"
 #include "ui/RectShape.h"
 #include "ui/Twips.h"
 
 namespace kwibo {
 namespace {
 
-constexpr std::uint32_t kFormGrey = 0x00E0E0E0;
-constexpr std::uint32_t kYellow = 0x0000FFFF;
-constexpr std::uint32_t kLightYellow = 0x00C0FFFF;
-constexpr std::uint32_t kNavy = 0x00800000;
-constexpr std::uint32_t kDarkRed = 0x000000C0;
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr int kTitlePadding = 30;
 
 QString pictureFile(const std::string& name)
@@ -41,7 +38,7 @@ ExerciseScreen::ExerciseScreen(const ExerciseConfig& config)
 {
     setObjectName(QString::fromStdString(config.objectName));
     setWindowTitle(QString::fromStdString(config.title));
-    setBackground(this, vbColor(kFormGrey));
+    setBackground(this, vbColor(palette::FormGrey));
     resize(twips(20925), twips(11115));
 
     buildPlayArea();
@@ -71,24 +68,20 @@ void ExerciseScreen::buildPlayArea()
                                         twipsRect(place.left, place.top, 1995, 1890)));
     }
 
-    // The edge of the play area.
-    Line1 = new RectShape(this, QStringLiteral("Line1"), QRect(twipsPoint(0, 8400), QSize(twips(12000), 2)));
-    Line1->setFill(vbColor(kWhite));
-    Line2 = new RectShape(this, QStringLiteral("Line2"), QRect(twipsPoint(12000, 0), QSize(2, twips(8400))));
-    Line2->setFill(vbColor(0x80000004));
+    std::tie(Line1, Line2) = makePlayAreaEdge(this);
 
     lblStarten = makeLabel(this, QStringLiteral("lblStarten"),
                            QStringLiteral("Probeer zoveel mogelijk diertjes te onthouden."),
                            twipsRect(240, 240, 9225, 480),
-                           {vbColor(kYellow), arialFont(20.25), std::nullopt, Qt::AlignLeft | Qt::AlignTop, true});
+                           {vbColor(palette::Yellow), arialFont(20.25), std::nullopt, Qt::AlignLeft | Qt::AlignTop, true});
     cmdStarten = makeButton(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"),
-                            twipsRect(1680, 840, 1575, 735), arialFont(18, false), vbColor(kYellow));
+                            twipsRect(1680, 840, 1575, 735), arialFont(18, false), vbColor(palette::Yellow));
 }
 
 void ExerciseScreen::buildToolbar()
 {
     shp1 = new RectShape(this, QStringLiteral("shp1"), twipsRect(240, 7440, config_.toolbarWidth, 855));
-    shp1->setFill(vbColor(kLightYellow));
+    shp1->setFill(vbColor(palette::LightYellow));
     shp1->setBorder(Qt::black, 1);
 
     if (config_.infoLeft >= 0)
@@ -120,7 +113,7 @@ void ExerciseScreen::buildAnswerFrame()
     const TwipRect place = config_.answerFrame;
     fraDier = new CaptionFrame(this, QStringLiteral("fraDier"), QStringLiteral("klik op de dieren die je zag "),
                                twipsRect(place.left, place.top, place.width, place.height));
-    fraDier->setLook(vbColor(config_.answerFrameColor), vbColor(kNavy), arialFont(15.75));
+    fraDier->setLook(vbColor(config_.answerFrameColor), vbColor(palette::Navy), arialFont(15.75));
 
     for (int i = 0; i < config_.animalCount; ++i) {
         const TwipPoint slot = config_.gridSlots[i];
@@ -130,19 +123,19 @@ void ExerciseScreen::buildAnswerFrame()
     for (int i = 0; i < config_.animalCount; ++i) {
         const TwipPoint slot = config_.gridSlots[i];
         auto* mark = new RectShape(fraDier, QStringLiteral("shpDier%1").arg(i), twipsRect(slot.left, slot.top, 1035, 1050));
-        mark->setBorder(vbColor(kWhite), 3);
+        mark->setBorder(vbColor(palette::White), 3);
         shpDier.push_back(mark);
     }
 
     cmdControleer = makeButton(fraDier, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"),
                                twipsRect(config_.checkButton.left, config_.checkButton.top, 1335, 735),
-                               arialFont(18, false), vbColor(kYellow));
+                               arialFont(18, false), vbColor(palette::Yellow));
     lbl1 = makeLabel(fraDier, QStringLiteral("lbl1"), QStringLiteral("je punten :"),
                      twipsRect(config_.scoreCaption.left, config_.scoreCaption.top, 1695, 375),
-                     {vbColor(kNavy), arialFont(15.75), std::nullopt, Qt::AlignRight | Qt::AlignTop});
+                     {vbColor(palette::Navy), arialFont(15.75), std::nullopt, Qt::AlignRight | Qt::AlignTop});
     lblScore = makeLabel(fraDier, QStringLiteral("lblScore"), QStringLiteral("0"),
                          twipsRect(config_.scoreLabel.left, config_.scoreLabel.top, 615, 615),
-                         {vbColor(kDarkRed), arialFont(27.75), std::nullopt, Qt::AlignLeft | Qt::AlignTop});
+                         {vbColor(palette::DarkRed), arialFont(27.75), std::nullopt, Qt::AlignLeft | Qt::AlignTop});
     if (config_.hasCountdown) {
         prgBar1 = new QProgressBar(fraDier);
         prgBar1->setObjectName(QStringLiteral("prgBar1"));
@@ -157,7 +150,7 @@ void ExerciseScreen::buildMusicPanel()
 {
     fraMuziek = new CaptionFrame(this, QStringLiteral("fraMuziek"), QStringLiteral(" Kies de muziek :"),
                                  twipsRect(240, 3840, 2295, 3495));
-    fraMuziek->setLook(vbColor(kLightYellow), vbColor(kNavy), arialFont(12));
+    fraMuziek->setLook(vbColor(palette::LightYellow), vbColor(palette::Navy), arialFont(12));
 
     struct Option {
         int index;
@@ -191,19 +184,19 @@ void ExerciseScreen::buildSettingsPanel()
 {
     fraInstellen3 = new CaptionFrame(this, QStringLiteral("fraInstellen3"), QStringLiteral("geluiden ?"),
                                      twipsRect(1560, 5880, 3135, 1455));
-    fraInstellen3->setLook(vbColor(kLightYellow), vbColor(0x00C00000), arialFont(14.25, false));
+    fraInstellen3->setLook(vbColor(palette::LightYellow), vbColor(palette::DarkBlue), arialFont(14.25, false));
 
     chkGeluid = new QCheckBox(QStringLiteral("aan / uit"), fraInstellen3);
     chkGeluid->setObjectName(QStringLiteral("chkGeluid"));
     chkGeluid->setGeometry(twipsRect(240, 480, 2535, 255));
     chkGeluid->setFont(arialFont(15.75));
-    QPalette palette = chkGeluid->palette();
-    palette.setColor(QPalette::WindowText, vbColor(0x000000FF));
-    chkGeluid->setPalette(palette);
+    QPalette look = chkGeluid->palette();
+    look.setColor(QPalette::WindowText, vbColor(palette::Red));
+    chkGeluid->setPalette(look);
     chkGeluid->setChecked(true);
 
     cmdInstellen = makeButton(fraInstellen3, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"),
-                              twipsRect(960, 840, 1095, 495), arialFont(15.75, false), vbColor(0x0000FF00));
+                              twipsRect(960, 840, 1095, 495), arialFont(15.75, false), vbColor(palette::Green));
     fraInstellen3->hide();
 }
 
@@ -280,7 +273,7 @@ void ExerciseScreen::ResetBoard()
         imgDierB[i]->hide();
         imgDier[i]->setBorder(false);
         shpDier[i]->hide();
-        shpDier[i]->setBorderColor(vbColor(kWhite));
+        shpDier[i]->setBorderColor(vbColor(palette::White));
     }
     for (int k = 0; k < config_.boxCount; ++k) {
         txtAntwoord[k].clear();

@@ -10,15 +10,12 @@
 #include "help/FrameSurface.h"
 #include "help/HelpText.h"
 #include "ui/Controls.h"
+#include "ui/Palette.h"
 #include "ui/Twips.h"
 
 namespace kwibo {
 namespace {
 
-constexpr std::uint32_t kGrey = 0x00E0E0E0;
-constexpr std::uint32_t kSilver = 0x00C0C0C0;
-constexpr std::uint32_t kBlack = 0x00000000;
-constexpr std::uint32_t kCyan = 0x00FFFF00;
 constexpr double kTextPoints = 12;
 constexpr int kTickMilliseconds = 100;
 
@@ -45,17 +42,17 @@ HelpScreen::HelpScreen()
     setObjectName(QStringLiteral("frmHelp"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
-    setBackground(this, vbColor(kGrey));
+    setBackground(this, vbColor(palette::FormGrey));
     setFixedSize(twips(8415), twips(4920));
 
     const QRect surfacePlace = twipsRect(0, 0, 8415, 4215);
-    picEinde = new FrameSurface(this, QStringLiteral("picEinde"), surfacePlace, vbColor(kBlack));
+    picEinde = new FrameSurface(this, QStringLiteral("picEinde"), surfacePlace, vbColor(palette::Black));
     picBuffer = QPixmap(surfacePlace.size());
     picBackBuffer = QPixmap(surfacePlace.size());
-    picBackBuffer.fill(vbColor(kSilver));
+    picBackBuffer.fill(vbColor(palette::Silver));
 
     cmdEinde = makeButton(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"), twipsRect(3720, 4320, 1215, 495),
-                          arialFont(15.75, false), vbColor(kCyan));
+                          arialFont(15.75, false), vbColor(palette::Cyan));
     connect(cmdEinde, &QPushButton::clicked, this, &HelpScreen::on_cmdEinde_clicked);
 
     tmrVeld.setInterval(kTickMilliseconds);

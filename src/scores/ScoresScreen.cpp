@@ -11,16 +11,12 @@
 #include "app/EndScreen.h"
 #include "scores/HighScoreFile.h"
 #include "ui/Controls.h"
+#include "ui/Palette.h"
 #include "ui/Twips.h"
 
 namespace kwibo {
 namespace {
 
-constexpr std::uint32_t kGrey = 0x00E0E0E0;
-constexpr std::uint32_t kNavy = 0x00800000;
-constexpr std::uint32_t kListText = 0x00C00000;
-constexpr std::uint32_t kListBackground = 0x00C0FFFF;
-constexpr std::uint32_t kButtonFace = 0x00FFFFC0;
 
 QPointer<ScoresScreen>& loadedScreen()
 {
@@ -41,8 +37,8 @@ void setListColours(QListWidget* list)
 {
     QPalette palette = list->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Text, vbColor(kListText));
-        palette.setColor(group, QPalette::Base, vbColor(kListBackground));
+        palette.setColor(group, QPalette::Text, vbColor(palette::DarkBlue));
+        palette.setColor(group, QPalette::Base, vbColor(palette::LightYellow));
     }
     list->setPalette(palette);
 }
@@ -54,12 +50,12 @@ ScoresScreen::ScoresScreen()
 {
     setObjectName(QStringLiteral("frmScores1"));
     setWindowTitle(QStringLiteral("  KWIBO  -  DE  TOP  10"));
-    setBackground(this, vbColor(kGrey));
+    setBackground(this, vbColor(palette::FormGrey));
     setFixedSize(twips(6435), twips(4305));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    const LabelLook heading{vbColor(kNavy), arialFont(15.75, false, true), std::nullopt};
+    const LabelLook heading{vbColor(palette::Navy), arialFont(15.75, false, true), std::nullopt};
     Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Gebruikers :"), twipsRect(600, 120, 1935, 375),
                        heading);
     Label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("S"), twipsRect(4800, 120, 255, 375), heading);
@@ -84,7 +80,7 @@ ScoresScreen::ScoresScreen()
                        twipsRect(360, 3840, 2775, 375), key);
 
     cmdSluiten = makeButton(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"),
-                            twipsRect(3240, 3600, 1455, 585), arialFont(18, false), vbColor(kButtonFace));
+                            twipsRect(3240, 3600, 1455, 585), arialFont(18, false), vbColor(palette::LightCyan));
     cmdSluiten->setDefault(true);
     connect(cmdSluiten, &QPushButton::clicked, this, &ScoresScreen::on_cmdSluiten_clicked);
 

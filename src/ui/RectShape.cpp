@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include "ui/Palette.h"
+#include "ui/Twips.h"
+
 namespace kwibo {
 
 RectShape::RectShape(QWidget* parent, const QString& name, const QRect& place)
@@ -42,6 +45,19 @@ void RectShape::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(half, half, -half - 1, -half - 1));
     }
+}
+
+}  // namespace kwibo
+
+namespace kwibo {
+
+std::pair<RectShape*, RectShape*> makePlayAreaEdge(QWidget* form)
+{
+    auto* bottom = new RectShape(form, QStringLiteral("Line1"), QRect(twipsPoint(0, 8400), QSize(twips(12000), 2)));
+    bottom->setFill(vbColor(palette::White));
+    auto* right = new RectShape(form, QStringLiteral("Line2"), QRect(twipsPoint(12000, 0), QSize(2, twips(8400))));
+    right->setFill(vbColor(palette::MenuBar));
+    return {bottom, right};
 }
 
 }  // namespace kwibo

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
 namespace kwibo {
 
@@ -27,5 +28,9 @@ private:
     int borderWidth_ = 0;
     std::optional<QColor> fill_;
 };
+
+// The two lines that mark the bottom and right edge of the 12000 x 8400 twip
+// play area: Line1 white along the bottom, Line2 in the menu-bar colour.
+std::pair<RectShape*, RectShape*> makePlayAreaEdge(QWidget* form);
 
 }  // namespace kwibo
