@@ -20,7 +20,6 @@
 namespace kwibo {
 namespace {
 
-
 const QString kMailSubject = QStringLiteral("Een bedenking, een vraagje, ... voor LUMOKI.");
 
 // A push button whose caption wraps onto several lines when it is wider than

@@ -16,7 +16,6 @@
 namespace kwibo {
 namespace {
 
-
 const QString kThanks = QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' '))
                         + QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' '))
                         + QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' '))

@@ -17,7 +17,6 @@
 namespace kwibo {
 namespace {
 
-
 const QString kNameTitle = QStringLiteral("JE NAAM IS ...");
 const QString kNamePrompt = QStringLiteral(
     "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"

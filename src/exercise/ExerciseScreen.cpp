@@ -1,7 +1,6 @@
 #include "exercise/ExerciseScreen.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -76,6 +75,7 @@ void ExerciseScreen::buildPlayArea()
                            {vbColor(palette::Yellow), arialFont(20.25), std::nullopt, Qt::AlignLeft | Qt::AlignTop, true});
     cmdStarten = makeButton(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"),
                             twipsRect(1680, 840, 1575, 735), arialFont(18, false), vbColor(palette::Yellow));
+    pressOnEnter(this, cmdStarten);
 }
 
 void ExerciseScreen::buildToolbar()
@@ -287,16 +287,6 @@ void ExerciseScreen::on_tmrTitel_timeout()
         return;
     TitleText = TitleText.mid(1) + TitleText.left(1);
     setWindowTitle(TitleText);
-}
-
-void ExerciseScreen::keyPressEvent(QKeyEvent* event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !cmdStarten->isHidden() && cmdStarten->isEnabled()) {
-        cmdStarten->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void ExerciseScreen::mousePressEvent(QMouseEvent* event)

@@ -125,7 +125,6 @@ public:
     HighScoreFile ScoresFile;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

@@ -1,7 +1,6 @@
 #include "scores/ScoresScreen.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -16,7 +15,6 @@
 
 namespace kwibo {
 namespace {
-
 
 QPointer<ScoresScreen>& loadedScreen()
 {
@@ -82,6 +80,7 @@ ScoresScreen::ScoresScreen()
     cmdSluiten = makeButton(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"),
                             twipsRect(3240, 3600, 1455, 585), arialFont(18, false), vbColor(palette::LightCyan));
     cmdSluiten->setDefault(true);
+    pressOnEnter(this, cmdSluiten);
     connect(cmdSluiten, &QPushButton::clicked, this, &ScoresScreen::on_cmdSluiten_clicked);
 
     LoadScores();
@@ -99,15 +98,6 @@ void ScoresScreen::on_cmdSluiten_clicked()
     showEndScreen();
     close();
     deleteLater();
-}
-
-void ScoresScreen::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        cmdSluiten->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 ScoresScreen& frmScores1()

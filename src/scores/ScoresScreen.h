@@ -33,8 +33,6 @@ public:
 
     HighScoreTable HighTable;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The one top-10 screen, created hidden the first time it is referred to.

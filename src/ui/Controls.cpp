@@ -1,10 +1,34 @@
 #include "ui/Controls.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 
 namespace kwibo {
+namespace {
+
+// Watches a window's key presses, including those its focused controls pass up.
+class EnterPressesButton : public QObject {
+public:
+    EnterPressesButton(QWidget* window, QPushButton* button) : QObject(window), button_(button) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || button_->isHidden() || !button_->isEnabled())
+            return false;
+        button_->click();
+        return true;
+    }
+
+private:
+    QPushButton* button_;
+};
+
+}  // namespace
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
                   const LabelLook& look)
@@ -43,6 +67,11 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
         button->setPalette(palette);
     }
     return button;
+}
+
+void pressOnEnter(QWidget* window, QPushButton* button)
+{
+    window->installEventFilter(new EnterPressesButton(window, button));
 }
 
 void setBackground(QWidget* widget, const QColor& color)

@@ -64,3 +64,24 @@ program_window() {
   done
   return 1
 }
+
+# open_exercise_screen <name>: starts the program, gives the name and waits for
+# exercise 1. Its window id is in $window, its origin on the screen in $ox, $oy.
+open_exercise_screen() {
+  trap stop_kwibo EXIT
+  start_kwibo
+  answer_name "$1"
+  window=$(program_window) || fail "the exercise screen did not appear"
+  set -- $(window_origin "$window")
+  ox=$1; oy=$2
+}
+
+# click_twips <x> <y>: clicks a point of the exercise screen given in twips (15 twips a pixel).
+click_twips() {
+  xdotool mousemove --sync $((ox + $1 / 15)) $((oy + $2 / 15)) click 1
+}
+
+# The colour of a point of exercise 1's answer frame (at 16,168 px, 321 x 321)
+# that no control covers, and the frame's own colour.
+frame_pixel() { pixel_color $((ox + 216)) $((oy + 352)) | tr a-f A-F; }
+FRAME_COLOR="#FFE0C0"

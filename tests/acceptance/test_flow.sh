@@ -3,20 +3,14 @@
 # No shows the thank-you screen, and the program ends by itself with status 0.
 set -eu
 . "$LIB"
-trap stop_kwibo EXIT
-
-start_kwibo
-answer_name "Daan"
-window=$(program_window) || fail "the exercise screen did not appear"
-set -- $(window_origin "$window")
-ox=$1; oy=$2
+open_exercise_screen "Daan"
 sleep 0.5
 
-# Toolbar icons of exercise 1 are 42 px wide at top 504: help at 168, close at 264.
-xdotool mousemove --sync $((ox + 189)) $((oy + 525)) click 1
+# The centres of exercise 1's help icon (2520, 7560; 630 x 630) and close icon (3960, 7560).
+click_twips 2835 7875
 wait_for_window "   UITLEG  BIJ  KWIBO" 10 >/dev/null || fail "the help window did not open"
 
-xdotool mousemove --sync $((ox + 285)) $((oy + 525)) click 1
+click_twips 4275 7875
 for question in 1 2; do
   box=$(wait_for_window "EINDE VAN 'KWIBO'." 10) || fail "closing prompt $question did not appear"
   xdotool windowfocus --sync "$box"

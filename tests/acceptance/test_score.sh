@@ -3,28 +3,13 @@
 # Enter the score file holds ten records and the next turn runs by itself.
 set -eu
 . "$LIB"
-trap stop_kwibo EXIT
-
-start_kwibo
-answer_name "Sanne"
-window=$(program_window) || fail "the exercise screen did not appear"
-set -- $(window_origin "$window")
-ox=$1; oy=$2
-
-# click_twips <x> <y>: clicks a point of the form given in twips (15 twips a pixel).
-click_twips() {
-  xdotool mousemove --sync $((ox + $1 / 15)) $((oy + $2 / 15)) click 1
-}
-
-# A point of the answer frame that no control covers, and the frame's colour.
-frame_pixel() { pixel_color $((ox + 216)) $((oy + 352)) | tr a-f A-F; }
-frame_color="#FFE0C0"
+open_exercise_screen "Sanne"
 
 # wait_for_frame <shown|hidden> <seconds>
 wait_for_frame() {
   waited=0
   while [ "$waited" -lt $(($2 * 10)) ]; do
-    if [ "$(frame_pixel)" = "$frame_color" ]; then [ "$1" = shown ] && return 0
+    if [ "$(frame_pixel)" = "$FRAME_COLOR" ]; then [ "$1" = shown ] && return 0
     else [ "$1" = hidden ] && return 0; fi
     sleep 0.1; waited=$((waited + 1))
   done
