@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "OffscreenMain.h"
+#include "support/OffscreenMain.h"
 #include <QEventLoop>
 #include <QTimer>
 
@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramFolder.h"
-#include "help/HelpScreen.h"
+#include "base/ProgramFolder.h"
+#include "screens/HelpScreen.h"
 
 namespace {
 

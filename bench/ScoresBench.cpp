@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "OffscreenMain.h"
+#include "support/OffscreenMain.h"
 #include <QLabel>
 
 #include <filesystem>
@@ -14,10 +14,10 @@
 
 #include <unistd.h>
 
-#include "app/Globals.h"
-#include "app/ProgramFolder.h"
-#include "exercise/ExerciseScreen.h"
-#include "scores/ScoresScreen.h"
+#include "screens/Globals.h"
+#include "base/ProgramFolder.h"
+#include "screens/ExerciseScreen.h"
+#include "screens/ScoresScreen.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "OffscreenMain.h"
+#include "support/OffscreenMain.h"
 
 #include <memory>
 
-#include "app/ProgramFolder.h"
-#include "exercise/ExerciseScreen.h"
-#include "ui/ImageBox.h"
+#include "base/ProgramFolder.h"
+#include "screens/ExerciseScreen.h"
+#include "widgets/ImageBox.h"
 
 namespace {
 

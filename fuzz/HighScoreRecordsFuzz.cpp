@@ -1,9 +1,9 @@
 // Feeds arbitrary file bytes to the high-score reader. Whatever it reads must
 // format into records that read back cleanly as the same table.
 
-#include "app/TextEncoding.h"
-#include "scores/HighScoreFile.h"
-#include "scores/HighScoreTable.h"
+#include "base/TextEncoding.h"
+#include "rules/HighScoreFile.h"
+#include "rules/HighScoreTable.h"
 
 #include <cstddef>
 #include <cstdint>

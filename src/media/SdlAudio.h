@@ -1,6 +1,6 @@
 #pragma once
 
-#include "media/MediaPlayer.h"
+#include "rules/MediaPlayer.h"
 
 #include <string>
 

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/ProgramFolder.h"
-#include "media/LoadSound.h"
+#include "base/ProgramFolder.h"
+#include "rules/LoadSound.h"
 #include "media/SdlAudio.h"
 
 namespace kwibo {

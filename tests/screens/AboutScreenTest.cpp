@@ -18,9 +18,9 @@
 
 #include <vector>
 
-#include "app/AboutScreen.h"
-#include "app/MakerInfo.h"
-#include "app/Services.h"
+#include "screens/AboutScreen.h"
+#include "screens/MakerInfo.h"
+#include "screens/Services.h"
 
 namespace kwibo {
 namespace {

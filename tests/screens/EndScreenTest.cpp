@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/EndScreen.h"
-#include "app/Globals.h"
-#include "app/ProgramFolder.h"
-#include "app/Services.h"
-#include "ui/ImageBox.h"
+#include "screens/EndScreen.h"
+#include "screens/Globals.h"
+#include "base/ProgramFolder.h"
+#include "screens/Services.h"
+#include "widgets/ImageBox.h"
 
 namespace kwibo {
 namespace {

@@ -24,16 +24,16 @@
 #include <string>
 #include <vector>
 
-#include "../unit/TempFolder.h"
-#include "StandIns.h"
-#include "app/Globals.h"
-#include "app/ProgramFolder.h"
-#include "app/Services.h"
-#include "exercise/ExerciseScreen.h"
-#include "scores/ScoresScreen.h"
-#include "ui/CaptionFrame.h"
-#include "ui/ImageBox.h"
-#include "ui/RectShape.h"
+#include "support/TempFolder.h"
+#include "support/StandIns.h"
+#include "screens/Globals.h"
+#include "base/ProgramFolder.h"
+#include "screens/Services.h"
+#include "screens/ExerciseScreen.h"
+#include "screens/ScoresScreen.h"
+#include "widgets/CaptionFrame.h"
+#include "widgets/ImageBox.h"
+#include "widgets/RectShape.h"
 
 namespace kwibo {
 namespace {

@@ -6,13 +6,13 @@
 #include <memory>
 #include <set>
 
-#include "app/Globals.h"
-#include "app/ProgramFolder.h"
-#include "app/RandomSource.h"
-#include "exercise/ExerciseScreen.h"
-#include "ui/CaptionFrame.h"
-#include "ui/ImageBox.h"
-#include "ui/RectShape.h"
+#include "screens/Globals.h"
+#include "base/ProgramFolder.h"
+#include "base/RandomSource.h"
+#include "screens/ExerciseScreen.h"
+#include "widgets/CaptionFrame.h"
+#include "widgets/ImageBox.h"
+#include "widgets/RectShape.h"
 
 namespace kwibo {
 namespace {

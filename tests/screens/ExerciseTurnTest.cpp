@@ -18,12 +18,12 @@
 #include <ostream>
 #include <string>
 
-#include "../unit/TempFolder.h"
-#include "app/ProgramFolder.h"
-#include "app/RandomSource.h"
-#include "exercise/ExerciseScreen.h"
-#include "ui/CaptionFrame.h"
-#include "ui/ImageBox.h"
+#include "support/TempFolder.h"
+#include "base/ProgramFolder.h"
+#include "base/RandomSource.h"
+#include "screens/ExerciseScreen.h"
+#include "widgets/CaptionFrame.h"
+#include "widgets/ImageBox.h"
 
 namespace kwibo {
 namespace {

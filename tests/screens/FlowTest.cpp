@@ -9,14 +9,14 @@
 #include <deque>
 #include <memory>
 
-#include "StandIns.h"
-#include "app/AboutScreen.h"
-#include "app/ProgramFolder.h"
-#include "app/Services.h"
-#include "exercise/ExerciseScreen.h"
-#include "help/HelpScreen.h"
-#include "scores/ScoresScreen.h"
-#include "ui/Prompts.h"
+#include "support/StandIns.h"
+#include "screens/AboutScreen.h"
+#include "base/ProgramFolder.h"
+#include "screens/Services.h"
+#include "screens/ExerciseScreen.h"
+#include "screens/HelpScreen.h"
+#include "screens/ScoresScreen.h"
+#include "widgets/Prompts.h"
 
 namespace kwibo {
 namespace {

@@ -12,11 +12,11 @@
 #include <filesystem>
 #include <string>
 
-#include "../unit/TempFolder.h"
-#include "app/ProgramFolder.h"
-#include "help/FrameSurface.h"
-#include "help/HelpScreen.h"
-#include "ui/Twips.h"
+#include "support/TempFolder.h"
+#include "base/ProgramFolder.h"
+#include "widgets/FrameSurface.h"
+#include "screens/HelpScreen.h"
+#include "widgets/Twips.h"
 
 namespace kwibo {
 namespace {

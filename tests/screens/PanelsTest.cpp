@@ -6,13 +6,13 @@
 
 #include <memory>
 
-#include "StandIns.h"
-#include "app/ProgramFolder.h"
-#include "app/Services.h"
-#include "exercise/ExerciseScreen.h"
-#include "media/MusicHost.h"
-#include "ui/CaptionFrame.h"
-#include "ui/ImageBox.h"
+#include "support/StandIns.h"
+#include "base/ProgramFolder.h"
+#include "screens/Services.h"
+#include "screens/ExerciseScreen.h"
+#include "screens/MusicHost.h"
+#include "widgets/CaptionFrame.h"
+#include "widgets/ImageBox.h"
 
 namespace kwibo {
 namespace {

@@ -15,10 +15,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "../unit/TempFolder.h"
-#include "app/EndScreen.h"
-#include "app/ProgramFolder.h"
-#include "scores/ScoresScreen.h"
+#include "support/TempFolder.h"
+#include "screens/EndScreen.h"
+#include "base/ProgramFolder.h"
+#include "screens/ScoresScreen.h"
 
 namespace kwibo {
 namespace {

@@ -10,12 +10,12 @@
 #include <functional>
 #include <memory>
 
-#include "StandIns.h"
-#include "app/Globals.h"
-#include "app/IntroScreen.h"
-#include "app/Services.h"
-#include "exercise/ExerciseScreen.h"
-#include "media/MusicHost.h"
+#include "support/StandIns.h"
+#include "screens/Globals.h"
+#include "screens/IntroScreen.h"
+#include "screens/Services.h"
+#include "screens/ExerciseScreen.h"
+#include "screens/MusicHost.h"
 
 namespace kwibo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/Startup.h"
+#include "screens/Startup.h"
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
-#include "scores/HighScoreFile.h"
+#include "rules/HighScoreFile.h"
 
-#include "app/ProgramFolder.h"
-#include "TempFolder.h"
+#include "base/ProgramFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

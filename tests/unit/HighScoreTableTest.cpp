@@ -1,4 +1,4 @@
-#include "scores/HighScoreTable.h"
+#include "rules/HighScoreTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "media/Muziek.h"
+#include "rules/Muziek.h"
 
-#include "app/ProgramFolder.h"
-#include "TempFolder.h"
+#include "base/ProgramFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "exercise/RandomNumbers.h"
+#include "rules/RandomNumbers.h"
 
-#include "app/RandomSource.h"
+#include "base/RandomSource.h"
 
 #include <gtest/gtest.h>
 

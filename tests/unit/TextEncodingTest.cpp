@@ -1,5 +1,5 @@
-#include "app/Rounding.h"
-#include "app/TextEncoding.h"
+#include "base/Rounding.h"
+#include "base/TextEncoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scores/TurnJudge.h"
+#include "rules/TurnJudge.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,91 @@
+#include "rules/HelpText.h"
+
+#include "base/FileBytes.h"
+#include "base/ProgramFolder.h"
+#include "base/Rounding.h"
+#include "base/TextEncoding.h"
+
+#include <algorithm>
+#include <string_view>
+#include <system_error>
+
+namespace kwibo {
+namespace {
+
+constexpr std::uint32_t White = 0x00FFFFFF;
+constexpr std::uint32_t Black = 0x00000000;
+
+std::uint32_t rgb(int red, int green, int blue)
+{
+    return static_cast<std::uint32_t>(red) | static_cast<std::uint32_t>(green) << 8
+           | static_cast<std::uint32_t>(blue) << 16;
+}
+
+}  // namespace
+
+std::filesystem::path helpFilePath()
+{
+    return programFolder() / "Data" / "Help.txt";
+}
+
+HelpFile readHelpLines(const std::filesystem::path& path)
+{
+    HelpFile help;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error)
+        return help;
+    const auto bytes = readFileBytes(path);
+    if (!bytes) {
+        help.status = HelpFileStatus::Unreadable;
+        return help;
+    }
+    help.status = HelpFileStatus::Read;
+    const std::string text = decodeText(*bytes);
+    std::string_view rest = text;
+    while (!rest.empty() && help.lines.size() < MaxHelpLines) {
+        const auto end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        help.lines.emplace_back(line);
+    }
+    return help;
+}
+
+float helpLineTop(double fontSize, int lineNumber, std::int32_t scrollOffset)
+{
+    return static_cast<float>(fontSize * lineNumber + 6.0 * lineNumber + scrollOffset);
+}
+
+std::uint32_t helpTextColour(float lineTop)
+{
+    if (lineTop >= 245)
+        return White;
+    if (lineTop <= 30)
+        return Black;
+    const int fade = std::min(255, static_cast<int>(roundHalfEven(255.0 / 235.0 * lineTop)));
+    const int blue = std::min(255, static_cast<int>(roundHalfEven(255.0 / 25.0 * lineTop)));
+    return rgb(fade, fade, blue);
+}
+
+bool helpScrollRestarts(float lineTop, int lineNumber, int lineCount)
+{
+    return lineTop < -25 && lineNumber == lineCount;
+}
+
+std::vector<GradientBand> gradientBands(double width, double height)
+{
+    const int w = static_cast<int>(roundHalfEven(width));
+    const int h = static_cast<int>(roundHalfEven(height));
+    std::vector<GradientBand> bands;
+    float blue = 255.0f;
+    const float step = static_cast<float>(-1275.0 / h);
+    for (int y = 0; y <= h; y += 5) {
+        bands.push_back({-1, y - 1, w, y + 5, static_cast<int>(roundHalfEven(blue))});
+        blue += step;
+    }
+    return bands;
+}
+
+}  // namespace kwibo

@@ -1,0 +1,50 @@
+#include "rules/HighScoreTable.h"
+
+#include "base/TextEncoding.h"
+
+#include <charconv>
+
+namespace kwibo {
+
+bool HighScoreTable::InsertScore(std::string& playerName, double score, int exerciseType)
+{
+    if (playerName.empty())
+        playerName = "vriendje";
+    if (!(score > HighScores[EntryCount]))
+        return false;
+    int place = 1;
+    while (!(score > HighScores[place]))
+        ++place;
+    for (int i = EntryCount; i > place; --i) {
+        HighNames[i] = HighNames[i - 1];
+        HighScores[i] = HighScores[i - 1];
+        HighTypes[i] = HighTypes[i - 1];
+    }
+    HighNames[place] = playerName;
+    HighScores[place] = score;
+    HighTypes[place] = exerciseType;
+    return true;
+}
+
+std::string HighScoreTable::ListLine(int i) const
+{
+    constexpr std::size_t NameWidth = 25;
+    std::string line = std::to_string(i) + (i < 10 ? ". " : ".");
+    line += HighNames[i];
+    const std::size_t nameLength = characterCount(HighNames[i]);
+    if (nameLength < NameWidth)
+        line.append(NameWidth - nameLength, ' ');
+    line += "  " + formatScoreNumber(HighScores[i]) + "    " + formatScoreNumber(HighTypes[i]);
+    return line;
+}
+
+std::string formatScoreNumber(double value)
+{
+    if (value == 0.0)
+        value = 0.0;  // no "-0"
+    char text[400];
+    const auto result = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed);
+    return std::string(text, result.ptr);
+}
+
+}  // namespace kwibo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "rules/MediaPlayer.h"
+
+#include <string>
+#include <string_view>
+
+namespace kwibo {
+
+constexpr int FirstTune = 1;
+constexpr int LastTune = 8;
+constexpr int StartUpTune = 8;  // not offered in the music panel
+constexpr int ChosenTunePlayCount = 20;
+
+// The MIDI file of tune 1..8; empty for any other number.
+std::string_view tuneFileName(int tuneNumber);
+
+// The full path of a tune file: <current directory>/Geluid/<file>, and when no
+// such file exists, <program folder>/Geluid/<file>, so the music also plays
+// when the game is started from another folder.
+std::string tunePath(std::string_view fileName);
+
+// Sets the start-up tune and starts playing.
+void StartMusic(MediaPlayer& player);
+// The music button: stops when playing, starts when stopped, else nothing.
+void ToggleMusic(MediaPlayer& player);
+// Stops, takes the tune whose number txtMuziek holds (a number without a tune
+// keeps the current file), and plays it 20 times.
+void PlayChosenMusic(MediaPlayer& player, const std::string& txtMuziek);
+
+}  // namespace kwibo

@@ -1,0 +1,92 @@
+#include "rules/RandomNumbers.h"
+
+#include "base/RandomSource.h"
+#include "base/Rounding.h"
+
+#include <cmath>
+
+namespace kwibo {
+
+void UniqueRandomNumbers::InitRandomNumbers(std::int32_t lo, std::int32_t hi)
+{
+    randomPool_.assign(static_cast<std::size_t>(hi - lo), 0);
+    poolPosition_ = 0;
+    rangeLow_ = lo;
+    rangeHigh_ = hi;
+    RandomSource::instance().reseedFromClock();
+    for (auto& number : randomPool_)
+        number = RandomInRange(lo, hi);
+}
+
+std::int32_t UniqueRandomNumbers::NextRandomNumber()
+{
+    const std::int32_t result = randomPool_[static_cast<std::size_t>(poolPosition_)];
+    if (poolPosition_ == rangeHigh_ - rangeLow_ - 1)
+        InitRandomNumbers(rangeLow_, rangeHigh_);
+    else
+        ++poolPosition_;
+    return result;
+}
+
+std::int32_t UniqueRandomNumbers::RandomInRange(std::int32_t lo, std::int32_t hi)
+{
+    const std::int32_t rangeSize = hi - lo + 1;
+    if (rangeSize != lastRangeSize_)
+        setUpGenerator(rangeSize);
+    // Only the first value after a set-up starts from a fraction; from then on
+    // the products are whole numbers and the rounding changes nothing.
+    const double next = roundHalfEven(generatorState_ * static_cast<double>(multiplier_)
+                                      + static_cast<double>(increment_));
+    generatorState_ = std::fmod(next, static_cast<double>(rangeSize));
+    return static_cast<std::int32_t>(generatorState_) + lo;
+}
+
+// Multiplier and increment meet the Hull-Dobell conditions for the range size:
+// the multiplier minus 1 is divisible by every prime factor (and by 4 when the
+// size is), and the increment shares no factor with the size.
+void UniqueRandomNumbers::setUpGenerator(std::int32_t rangeSize)
+{
+    ++setUpCount_;
+    lastRangeSize_ = rangeSize;
+
+    primeFactors_.clear();
+    std::int64_t remaining = rangeSize;
+    for (std::int64_t divisor = 2; divisor <= remaining;) {
+        if (remaining % divisor == 0) {
+            if (primeFactors_.empty() || primeFactors_.back() != divisor)
+                primeFactors_.push_back(divisor);
+            remaining /= divisor;
+        } else {
+            ++divisor;
+        }
+    }
+
+    std::int64_t product = 1;
+    for (const auto factor : primeFactors_)
+        product *= factor;
+    if (rangeSize % 4 == 0)
+        product *= 2;
+    multiplier_ = product + 1;
+
+    increment_ = static_cast<std::int64_t>(std::floor(rangeSize * 0.66));
+    auto sharesFactor = [this] {
+        for (const auto factor : primeFactors_) {
+            if (increment_ % factor == 0 || increment_ % multiplier_ == 0)
+                return true;
+        }
+        return false;
+    };
+    while (sharesFactor())
+        --increment_;
+
+    RandomSource::instance().reseedFromClock();
+    generatorState_ = RandomSource::instance().nextFraction();
+}
+
+UniqueRandomNumbers& modRandomGetallen()
+{
+    static UniqueRandomNumbers numbers;
+    return numbers;
+}
+
+}  // namespace kwibo

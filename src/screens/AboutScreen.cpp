@@ -1,0 +1,140 @@
+#include "screens/AboutScreen.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "screens/MakerInfo.h"
+#include "screens/Services.h"
+#include "widgets/Controls.h"
+#include "widgets/HandCursor.h"
+#include "widgets/ImageBox.h"
+#include "widgets/Palette.h"
+#include "widgets/Twips.h"
+
+namespace kwibo {
+namespace {
+
+const QString kMailSubject = QStringLiteral("Een bedenking, een vraagje, ... voor LUMOKI.");
+
+// A push button whose caption wraps onto several lines when it is wider than
+// the button, keeping its access key underlined.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+        painter.drawItemText(rect().adjusted(margin, 0, -margin, 0),
+                             Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
+                             caption, QPalette::ButtonText);
+    }
+};
+
+}  // namespace
+
+AboutScreen::AboutScreen(QWidget* exerciseScreen)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , exerciseScreen_(exerciseScreen)
+{
+    setObjectName(QStringLiteral("frmGebruik"));
+    setWindowTitle(QStringLiteral("   LUMOKI - ") + QString::fromUtf8(maker::kSlogan));
+    setBackground(this, vbColor(palette::FormGrey));
+
+    imgLogo = new ImageBox(this, QStringLiteral("imgLogo"), twipsRect(360, 240, 3240, 2220));
+    imgLogo->setPicture(QPixmap(QStringLiteral(":/forms/logo.png")), QString());
+
+    const LabelLook linkLook{vbColor(palette::Blue), arialFont(12), std::nullopt};
+    lblEmail = makeLabel(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), twipsRect(3840, 240, 1095, 375),
+                         linkLook);
+    lblMail = makeLabel(this, QStringLiteral("lblMail"), QString::fromUtf8(maker::kMail),
+                        twipsRect(5760, 240, 3255, 375), linkLook);
+    lblWebsite = makeLabel(this, QStringLiteral("lblWebsite"), QStringLiteral("Website : "),
+                           twipsRect(3840, 1680, 1455, 375), linkLook);
+    lblURL = makeLabel(this, QStringLiteral("lblURL"), QUrl(QString::fromUtf8(maker::kWebsite)).host(),
+                       twipsRect(5760, 1680, 2655, 375), linkLook);
+    lblGebruik = makeLabel(this, QStringLiteral("lblGebruik"), QStringLiteral("GEBRUIKSOVEREENKOMST"),
+                           twipsRect(360, 2760, 4455, 495), {vbColor(palette::Red), arialFont(14.25, true, true), std::nullopt});
+
+    Text2 = new QPlainTextEdit(QString::fromUtf8(maker::kTermsOfUse), this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(twipsRect(360, 3360, 11535, 3735));
+    Text2->setFont(arialFont(9.75, false));
+    Text2->setReadOnly(true);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette termsPalette = Text2->palette();
+    termsPalette.setColor(QPalette::Base, vbColor(palette::LightYellow));
+    Text2->setPalette(termsPalette);
+
+    cmdSluit = new WrappingButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
+    cmdSluit->setGeometry(twipsRect(4680, 7440, 3375, 615));
+    cmdSluit->setFont(arialFont(9.75));
+    connect(cmdSluit, &QPushButton::clicked, this, &AboutScreen::on_cmdSluit_clicked);
+
+    curHand = new ImageBox(this, QStringLiteral("curHand"), twipsRect(2400, 8640, 465, 480));
+    curHand->setPicture(handPicture(), QString());
+    curHand->hide();
+
+    lblMail->installEventFilter(this);
+    lblURL->installEventFilter(this);
+    Form_Load();
+}
+
+void AboutScreen::Form_Load()
+{
+    const QCursor hand = handCursor(curHand->pixmap());
+    lblMail->setCursor(hand);
+    lblURL->setCursor(hand);
+}
+
+bool AboutScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == lblMail)
+            on_lblMail_clicked();
+        else if (watched == lblURL)
+            on_lblURL_clicked();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AboutScreen::on_lblMail_clicked()
+{
+    QUrl mail;
+    mail.setScheme(QStringLiteral("mailto"));
+    mail.setPath(QString::fromUtf8(maker::kMail));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("subject"), kMailSubject);
+    mail.setQuery(query);
+    openLink(mail);
+}
+
+void AboutScreen::on_lblURL_clicked()
+{
+    openLink(QUrl(QString::fromUtf8(maker::kWebsite)));
+}
+
+void AboutScreen::on_cmdSluit_clicked()
+{
+    if (exerciseScreen_)
+        exerciseScreen_->show();
+    close();
+    deleteLater();
+}
+
+}  // namespace kwibo

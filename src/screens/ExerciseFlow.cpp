@@ -1,0 +1,71 @@
+#include "screens/ExerciseScreen.h"
+
+#include "screens/AboutScreen.h"
+#include "screens/EndScreen.h"
+#include "screens/HelpScreen.h"
+#include "screens/ScoresScreen.h"
+#include "widgets/Prompts.h"
+
+namespace kwibo {
+namespace {
+
+const QString kCloseTitle = QStringLiteral("EINDE VAN 'KWIBO'.");
+const QString kEasierQuestion =
+    QStringLiteral("Wil je eens gemakkelijke oefeningen \r\nmet andere dieren oefenen ?");
+const QString kScoresQuestion = QStringLiteral("Wil je de 10 hoogste scores zien ?");
+
+}  // namespace
+
+void ExerciseScreen::on_imgSluiten_clicked()
+{
+    bool nextShown = false;
+    if (config_.exerciseType == 1) {
+        PromptAnswer = askYesNo(this, kCloseTitle, kEasierQuestion);
+        if (PromptAnswer == PromptYes) {
+            createExerciseScreen(exerciseTwo())->showMaximized();
+            nextShown = true;
+        }
+    }
+    if (!nextShown) {
+        PromptAnswer = askYesNo(this, kCloseTitle, kScoresQuestion);
+        if (PromptAnswer == PromptYes) {
+            ScoresScreen& scores = frmScores1();
+            scores.show();
+            scores.raise();
+        } else {
+            showEndScreen();
+        }
+    }
+    closeHelpScreens();
+    // Leaving stops this screen's turn at once: no timer of it may fire
+    // between now and its deletion.
+    tmrTitel.stop();
+    tmrTijd.stop();
+    tmrTijd2.stop();
+    hide();
+    deleteLater();
+}
+
+void ExerciseScreen::on_imgHelp_clicked()
+{
+    openHelpScreen();
+}
+
+void ExerciseScreen::on_imgInfo_clicked()
+{
+    auto* about = new AboutScreen(this);
+    about->showMaximized();
+    hide();
+}
+
+void ExerciseScreen::on_img01_clicked()
+{
+    closeHelpScreens();
+}
+
+void ExerciseScreen::on_Form_clicked()
+{
+    closeHelpScreens();
+}
+
+}  // namespace kwibo

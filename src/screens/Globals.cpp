@@ -1,0 +1,8 @@
+#include "screens/Globals.h"
+
+namespace kwibo {
+
+QString PlayerName;
+int ExerciseType = 0;
+
+}  // namespace kwibo

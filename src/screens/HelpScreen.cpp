@@ -1,0 +1,184 @@
+#include "screens/HelpScreen.h"
+
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "widgets/FrameSurface.h"
+#include "rules/HelpText.h"
+#include "widgets/Controls.h"
+#include "widgets/Palette.h"
+#include "widgets/Twips.h"
+
+namespace kwibo {
+namespace {
+
+constexpr double kTextPoints = 12;
+constexpr int kTickMilliseconds = 100;
+
+const QString kCaption = QStringLiteral("   UITLEG  BIJ  KWIBO");
+
+std::vector<HelpScreen*>& openScreens()
+{
+    static std::vector<HelpScreen*> screens;
+    return screens;
+}
+
+void forget(HelpScreen* screen)
+{
+    auto& screens = openScreens();
+    screens.erase(std::remove(screens.begin(), screens.end(), screen), screens.end());
+}
+
+}  // namespace
+
+HelpScreen::HelpScreen()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , textFont_(arialFont(kTextPoints))
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kCaption);
+    setBackground(this, vbColor(palette::FormGrey));
+    setFixedSize(twips(8415), twips(4920));
+
+    const QRect surfacePlace = twipsRect(0, 0, 8415, 4215);
+    picEinde = new FrameSurface(this, QStringLiteral("picEinde"), surfacePlace, vbColor(palette::Black));
+    picBuffer = QPixmap(surfacePlace.size());
+    picBackBuffer = QPixmap(surfacePlace.size());
+    picBackBuffer.fill(vbColor(palette::Silver));
+
+    cmdEinde = makeButton(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"), twipsRect(3720, 4320, 1215, 495),
+                          arialFont(15.75, false), vbColor(palette::Cyan));
+    connect(cmdEinde, &QPushButton::clicked, this, &HelpScreen::on_cmdEinde_clicked);
+
+    tmrVeld.setInterval(kTickMilliseconds);
+    connect(&tmrVeld, &QTimer::timeout, this, &HelpScreen::on_tmrVeld_timeout);
+
+    openScreens().push_back(this);
+    Form_Load();
+}
+
+HelpScreen::~HelpScreen()
+{
+    forget(this);
+}
+
+void HelpScreen::Form_Load()
+{
+    move(twipsPoint(3000, 2400));
+    picBuffer.fill(Qt::black);
+
+    const HelpFile help = readHelpLines(helpFilePath());
+    HelpLines.clear();
+    laidOutLines_.clear();
+    const QFontMetricsF metrics(textFont_, &picBuffer);
+    for (const std::string& line : help.lines) {
+        HelpLines.push_back(QString::fromStdString(line));
+        QStaticText text(HelpLines.back());
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), textFont_);
+        laidOutLines_.push_back({text, metrics.horizontalAdvance(HelpLines.back())});
+    }
+    HelpLineCount = static_cast<int>(HelpLines.size());
+    ScrollOffset = picBuffer.height();
+
+    PaintGradient(picBackBuffer);
+    if (help.status != HelpFileStatus::Read) {
+        // Without its text the screen shows the gradient alone and can be closed at once.
+        tmrVeld.stop();
+        picBuffer = picBackBuffer.copy();
+        picEinde->copyFrom(picBuffer);
+        cmdEinde->show();
+        return;
+    }
+    tmrVeld.start();
+    cmdEinde->hide();
+}
+
+void HelpScreen::PaintGradient(QPixmap& surface)
+{
+    // The bands are laid out in twips, several to a pixel row, so the shade
+    // changes about one step per row and no bands show.
+    const double twipsPerPixel = kTwipsPerPixel / kPlayAreaScale;
+    QPainter painter(&surface);
+    painter.scale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel);
+    for (const GradientBand& band : gradientBands(surface.width() * twipsPerPixel, surface.height() * twipsPerPixel))
+        painter.fillRect(QRectF(QPointF(band.left, band.top), QPointF(band.right, band.bottom)),
+                         QColor(0, 0, band.blue));
+}
+
+bool HelpScreen::composeFrame()
+{
+    QPainter painter(&picBuffer);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, picBackBuffer);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setFont(textFont_);
+    const double middle = picBuffer.width() / 2.0;
+    // A line lying wholly above or below the buffer would be clipped away, so
+    // it is not drawn at all; the margin above covers accents and descenders.
+    const double highestVisibleTop = -2.0 * QFontMetricsF(textFont_, &picBuffer).height();
+    const double lowestVisibleTop = picBuffer.height();
+
+    const int count = HelpLineCount;
+    for (int i = 1; i <= count; ++i) {
+        const float top = helpLineTop(kTextPoints, i, ScrollOffset);
+        if (top <= highestVisibleTop || top >= lowestVisibleTop)
+            continue;
+        const LaidOutLine& line = laidOutLines_[i - 1];
+        painter.setPen(vbColor(helpTextColour(top)));
+        painter.drawStaticText(QPointF(middle - line.width / 2.0, top), line.text);
+    }
+    return count > 0 && helpScrollRestarts(helpLineTop(kTextPoints, count, ScrollOffset), count, count);
+}
+
+void HelpScreen::on_tmrVeld_timeout()
+{
+    if (composeFrame()) {
+        // The whole text has passed the top: it starts again from the bottom,
+        // and from now on the child can close the screen.
+        tmrVeld.stop();
+        Form_Load();
+        cmdEinde->show();
+    }
+    picEinde->copyFrom(picBuffer);
+    --ScrollOffset;
+}
+
+void HelpScreen::on_cmdEinde_clicked()
+{
+    tmrVeld.stop();
+    close();
+}
+
+void HelpScreen::closeEvent(QCloseEvent* event)
+{
+    tmrVeld.stop();
+    forget(this);
+    event->accept();
+}
+
+HelpScreen* openHelpScreen()
+{
+    auto* screen = new HelpScreen;
+    screen->show();
+    return screen;
+}
+
+void closeHelpScreens()
+{
+    const std::vector<HelpScreen*> screens = openScreens();
+    for (HelpScreen* screen : screens)
+        screen->close();
+}
+
+int openHelpScreenCount()
+{
+    return static_cast<int>(openScreens().size());
+}
+
+}  // namespace kwibo

@@ -1,0 +1,96 @@
+#include "screens/IntroScreen.h"
+
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QScreen>
+
+#include "screens/Globals.h"
+#include "screens/ExerciseScreen.h"
+#include "screens/MusicHost.h"
+#include "widgets/CaptionFrame.h"
+#include "widgets/Controls.h"
+#include "widgets/ImageBox.h"
+#include "widgets/Palette.h"
+#include "widgets/Twips.h"
+
+namespace kwibo {
+namespace {
+
+const QString kNameTitle = QStringLiteral("JE NAAM IS ...");
+const QString kNamePrompt = QStringLiteral(
+    "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+    "Gebruik in dit scherm even de knop 'HELP'\r\n"
+    "voor iets meer uitleg bij dit programma.");
+
+}  // namespace
+
+IntroScreen::IntroScreen()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmIntro"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBackground(this, vbColor(palette::FormGrey));
+    setFixedSize(twips(6495), twips(5085));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FrameIntro = new CaptionFrame(this, QStringLiteral("FrameIntro"), QString(), twipsRect(240, 120, 6000, 4770));
+    FrameIntro->setLook(vbColor(palette::FormGrey), Qt::black, arialFont(8.25));
+
+    imgLogo = new ImageBox(FrameIntro, QStringLiteral("imgLogo"), twipsRect(120, 240, 3255, 2175));
+    imgLogo->setPicture(QPixmap(QStringLiteral(":/forms/logo.png")), QString());
+
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    Label1 = makeLabel(FrameIntro, QStringLiteral("Label1"), QStringLiteral("Kwibo"), twipsRect(3600, 240, 2160, 765),
+                       {vbColor(palette::Red), arialFont(32.25), std::nullopt, centred, true});
+    lblVersion = makeLabel(FrameIntro, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"),
+                           twipsRect(3960, 2160, 1125, 285),
+                           {vbColor(palette::Blue), arialFont(12), std::nullopt, centred, true});
+    lblIntro2 = makeLabel(FrameIntro, QStringLiteral("lblIntro2"),
+                          QStringLiteral("Freeware : gratis, en vrij door te geven."),
+                          twipsRect(600, 3000, 4455, 255), {vbColor(palette::Blue), arialFont(9.75), vbColor(palette::FormGrey)});
+    lblIntro3 = makeLabel(FrameIntro, QStringLiteral("lblIntro3"),
+                          QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO LUMOKI\" "
+                                         "VOOR MEER UITLEG."),
+                          twipsRect(360, 3480, 5055, 615),
+                          {vbColor(palette::Blue), arialFont(9.75), vbColor(palette::FormGrey), centred, false, true});
+    lblCredits = makeLabel(FrameIntro, QStringLiteral("lblCredits"),
+                           QStringLiteral("Met dank aan : All Internet Community - ..."),
+                           twipsRect(720, 4200, 4215, 375), {vbColor(palette::Red), arialFont(9.75), vbColor(palette::FormGrey)});
+
+    Timer1.setInterval(3000);
+    connect(&Timer1, &QTimer::timeout, this, &IntroScreen::on_Timer1_timeout);
+    Timer1.start();
+}
+
+void IntroScreen::on_Timer1_timeout()
+{
+    // The name box below runs its own event loop: stop first, so the
+    // sequence cannot start a second time while the box is open.
+    Timer1.stop();
+
+    frmMuziek();
+    StartMusic();
+    ToggleMusic();
+    ToggleMusic();
+
+    ExerciseScreen* exercise = createExerciseScreen(exerciseOne());
+    exercise->showMaximized();
+
+    PlayerName = askPlayerName(exercise);
+    close();
+}
+
+QString askPlayerName(QWidget* parent)
+{
+    QInputDialog box(parent);
+    box.setObjectName(QStringLiteral("nameBox"));
+    box.setWindowTitle(kNameTitle);
+    box.setLabelText(kNamePrompt);
+    box.setInputMode(QInputDialog::TextInput);
+    const QString name = box.exec() == QDialog::Accepted ? box.textValue() : QString();
+    return name.isEmpty() ? QStringLiteral("vriendje") : name;
+}
+
+}  // namespace kwibo

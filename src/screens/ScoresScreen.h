@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+#include "rules/HighScoreTable.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace kwibo {
+
+// The top-10 screen frmScores1: the high-score table as ten lines of text and
+// a "Sluiten" button that leads to the end screen. Its list shows its lines but
+// takes no input.
+class ScoresScreen : public QWidget {
+    Q_OBJECT
+public:
+    // Loads the screen hidden; its load reads the table into the list.
+    ScoresScreen();
+
+    void LoadScores();
+    void on_cmdSluiten_clicked();
+
+    QLabel* Label3 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QWidget* picDisabled = nullptr;
+    QListWidget* lstScores = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* cmdSluiten = nullptr;
+
+    HighScoreTable HighTable;
+
+};
+
+// The one top-10 screen, created hidden the first time it is referred to.
+ScoresScreen& frmScores1();
+bool scoresScreenLoaded();
+
+// Replaces the list's lines with the ten lines of the table.
+void showScoreLines(QListWidget& list, const HighScoreTable& table);
+
+}  // namespace kwibo

@@ -1,0 +1,32 @@
+#include "screens/Startup.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include "screens/IntroScreen.h"
+#include "base/ProgramFolder.h"
+
+namespace kwibo {
+
+void prepareApplication(QApplication& app)
+{
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setApplicationName(QStringLiteral("Kwibo"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/forms/icon.png")));
+    setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
+void showSplash()
+{
+    auto* splash = new IntroScreen;
+    splash->show();
+}
+
+}  // namespace kwibo

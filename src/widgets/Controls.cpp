@@ -1,0 +1,85 @@
+#include "widgets/Controls.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+namespace kwibo {
+namespace {
+
+// Watches a window's key presses, including those its focused controls pass up.
+class EnterPressesButton : public QObject {
+public:
+    EnterPressesButton(QWidget* window, QPushButton* button) : QObject(window), button_(button) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || button_->isHidden() || !button_->isEnabled())
+            return false;
+        button_->click();
+        return true;
+    }
+
+private:
+    QPushButton* button_;
+};
+
+}  // namespace
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                  const LabelLook& look)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setGeometry(place);
+    label->setFont(look.font);
+    label->setAlignment(look.alignment);
+    label->setWordWrap(look.wrap);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, look.color);
+    if (look.background) {
+        palette.setColor(QPalette::Window, *look.background);
+        label->setAutoFillBackground(true);
+    }
+    label->setPalette(palette);
+    if (look.autoSize)
+        label->adjustSize();
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                        const QFont& font, std::optional<QColor> face)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(font);
+    if (face) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, *face);
+        palette.setColor(QPalette::ButtonText, Qt::black);
+        button->setPalette(palette);
+    }
+    return button;
+}
+
+void pressOnEnter(QWidget* window, QPushButton* button)
+{
+    window->installEventFilter(new EnterPressesButton(window, button));
+}
+
+void setBackground(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace kwibo

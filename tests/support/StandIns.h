@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rules/MediaPlayer.h"
+
+namespace kwibo::testing {
+
+// A media player that records what it was asked and plays nothing.
+class RecordingMediaPlayer : public MediaPlayer {
+public:
+    void setFileName(const std::string& path) override { fileName = path; calls.push_back("file " + path); }
+    void setPlayCount(int count) override { playCount = count; calls.push_back("count " + std::to_string(count)); }
+    int playState() const override { return state; }
+    void play() override { state = Playing; calls.push_back("play"); }
+    void stop() override { state = Stopped; calls.push_back("stop"); }
+
+    std::string fileName;
+    int playCount = 1;
+    int state = Stopped;
+    std::vector<std::string> calls;
+};
+
+// A sound output that records the images it was given.
+class RecordingSoundOutput : public SoundOutput {
+public:
+    void playSync(const std::string& wavImage) override { played.push_back(wavImage); }
+    std::vector<std::string> played;
+};
+
+}  // namespace kwibo::testing
