@@ -25,7 +25,7 @@ std::uint32_t rgb(int red, int green, int blue)
 
 std::filesystem::path helpFilePath()
 {
-    return programFolder() / "Data" / "Help.txt";
+    return runtimeFile("Data", "Help.txt");
 }
 
 HelpFile readHelpLines(const std::filesystem::path& path)

@@ -9,7 +9,7 @@ namespace kwibo {
 
 constexpr int MaxHelpLines = 3000;
 
-// programFolder()/Data/Help.txt
+// runtimeFile("Data", "Help.txt")
 std::filesystem::path helpFilePath();
 
 enum class HelpFileStatus { Read, Missing, Unreadable };

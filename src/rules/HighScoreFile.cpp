@@ -96,7 +96,7 @@ bool writeNewFile(const std::filesystem::path& path, std::string_view bytes)
 
 std::filesystem::path highScoreFilePath()
 {
-    return programFolder() / "Data" / "scores1.dat";
+    return runtimeFile("Data", "scores1.dat");
 }
 
 HighScoreReadResult readHighScoreRecords(std::string_view text, HighScoreTable& table)

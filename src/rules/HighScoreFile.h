@@ -8,7 +8,7 @@
 
 namespace kwibo {
 
-// programFolder()/Data/scores1.dat
+// runtimeFile("Data", "scores1.dat")
 std::filesystem::path highScoreFilePath();
 
 struct HighScoreReadResult {

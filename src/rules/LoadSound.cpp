@@ -12,11 +12,11 @@ constexpr std::size_t BlockSize = 1024;
 
 std::string LoadSound(const std::string& name)
 {
-    auto image = readFileBytes(programFolder() / "Geluid" / name);
+    auto image = readFileBytes(runtimeFile("Geluid", name));
     if (!image || image->empty())
         return {};
-    // The file is taken in blocks of 1024 and its end shows only once a read
-    // comes up short, so the last block always runs past the end: zero filler.
+    // Padded with zero bytes up to the next whole 1024-byte block, a whole
+    // block of them when the size already is a multiple of 1024.
     image->resize((image->size() / BlockSize + 1) * BlockSize, '\0');
     // Leading blanks are trimmed. Trailing ones never are: the image always
     // ends in filler, so the WAV data that the header announces stays whole.

@@ -41,7 +41,7 @@ std::string tunePath(std::string_view fileName)
     const auto inCurrentDirectory = std::filesystem::current_path(error) / "Geluid" / fileName;
     if (!error && std::filesystem::exists(inCurrentDirectory, error))
         return inCurrentDirectory.string();
-    return (programFolder() / "Geluid" / fileName).string();
+    return runtimeFile("Geluid", std::string(fileName)).string();
 }
 
 void StartMusic(MediaPlayer& player)
