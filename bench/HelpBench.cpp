@@ -59,7 +59,7 @@ void HelpTick(benchmark::State& state)
         help->ScrollOffset = -600;
         help->on_tmrVeld_timeout();
     }
-    state.counters["lines"] = help->HelpLineCount;
+    state.counters["lines"] = static_cast<double>(help->HelpLines.size());
     kwibo::closeHelpScreens();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,22 +1,19 @@
-// The high-score steps at the end of every turn on an exercise screen: load,
+// The high-score steps at the end of every turn of an exercise screen: load,
 // insert, save (temporary file and rename) and load again, refilling the
 // top-10 list each time.
 
 #include <benchmark/benchmark.h>
 
 #include "support/OffscreenMain.h"
-#include <QLabel>
+#include <QListWidget>
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include <unistd.h>
 
-#include "screens/Globals.h"
-#include "base/ProgramFolder.h"
-#include "screens/ExerciseScreen.h"
+#include "rules/HighScoreFile.h"
 #include "screens/ScoresScreen.h"
 
 namespace {
@@ -42,23 +39,23 @@ private:
 void TurnScoreSteps(benchmark::State& state)
 {
     ScoreFolder folder;
-    kwibo::setProgramFolder(folder.path());
-    kwibo::PlayerName = QStringLiteral("Zoë");
-    std::unique_ptr<kwibo::ExerciseScreen> screen(kwibo::createExerciseScreen(kwibo::exerciseOne()));
-    kwibo::frmScores1();
+    kwibo::HighScoreFile file(folder.path() / "Data" / "scores1.dat");
+    kwibo::HighScoreTable table;
+    QListWidget& list = *kwibo::frmScores1().lstScores;
 
     // A running score above the file's best grows every turn, so it enters the
     // table as entry 1 each time and every entry moves down.
     int score = 1000;
     for (auto _ : state) {
-        screen->Score = ++score;
-        screen->lblScore->setText(QString::number(score));
-        screen->LoadScores();
-        screen->InsertScore();
-        screen->SaveScores();
-        screen->LoadScores();
+        file.load(table);
+        kwibo::showScoreLines(list, table);
+        std::string name = "Zoë";
+        table.InsertScore(name, ++score, 1);
+        file.save(table);
+        file.load(table);
+        kwibo::showScoreLines(list, table);
     }
-    if (screen->HighTable.HighScores[1] != score || screen->HighTable.HighNames[1] != "Zoë")
+    if (table.HighScores[1] != score || table.HighNames[1] != "Zoë")
         state.SkipWithError("the running score did not reach the saved table");
     delete &kwibo::frmScores1();
 }

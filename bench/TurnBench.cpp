@@ -6,6 +6,8 @@
 
 #include "support/OffscreenMain.h"
 
+#include <QRegularExpression>
+
 #include <memory>
 
 #include "base/ProgramFolder.h"
@@ -19,7 +21,7 @@ void StartTurnExerciseOne(benchmark::State& state)
     std::unique_ptr<kwibo::ExerciseScreen> screen(kwibo::createExerciseScreen(kwibo::exerciseOne()));
     for (auto _ : state)
         screen->StartTurn();
-    for (const kwibo::ImageBox* slot : screen->imgDier)
+    for (const kwibo::ImageBox* slot : screen->findChildren<kwibo::ImageBox*>(QRegularExpression("^imgDier\\d$")))
         if (slot->pixmap().isNull())
             state.SkipWithError("an animal picture could not be read");
 }

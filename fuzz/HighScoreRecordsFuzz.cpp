@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     HighScoreTable table;
     const HighScoreReadResult result = readHighScoreRecords(decodeText(bytes), table);
-    if (result.recordsRead < 0 || result.recordsRead > HighScoreTable::EntryCount)
+    if (result.recordsRead < 0 || result.recordsRead > HighScoreTable::kEntryCount)
         std::abort();
-    for (int i = 1; i <= HighScoreTable::EntryCount; ++i) {
+    for (int i = 1; i <= HighScoreTable::kEntryCount; ++i) {
         if (table.ListLine(i).empty())
             std::abort();
     }
@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string saved = formatHighScoreRecords(table);
     HighScoreTable reloaded;
     const HighScoreReadResult again = readHighScoreRecords(decodeText(saved), reloaded);
-    if (!again.clean || again.recordsRead != HighScoreTable::EntryCount)
+    if (!again.clean || again.recordsRead != HighScoreTable::kEntryCount)
         std::abort();
-    for (int i = 1; i <= HighScoreTable::EntryCount; ++i) {
+    for (int i = 1; i <= HighScoreTable::kEntryCount; ++i) {
         if (reloaded.HighNames[i] != asStored(table.HighNames[i]) || reloaded.HighScores[i] != table.HighScores[i]
             || reloaded.HighTypes[i] != table.HighTypes[i])
             std::abort();

@@ -9,7 +9,7 @@ namespace {
 
 // Windows-1252 bytes 0x80..0x9F. The five bytes that the code page leaves
 // unassigned keep their own value (a C1 control), so every byte decodes.
-constexpr std::array<char32_t, 32> HighControlsTable = {
+constexpr std::array<char32_t, 32> kHighControlsTable = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -19,7 +19,7 @@ constexpr std::array<char32_t, 32> HighControlsTable = {
 char32_t windows1252ToCodePoint(unsigned char byte)
 {
     if (byte >= 0x80 && byte <= 0x9F)
-        return HighControlsTable[byte - 0x80];
+        return kHighControlsTable[byte - 0x80];
     return byte;
 }
 
@@ -27,8 +27,8 @@ std::optional<unsigned char> codePointToWindows1252(char32_t codePoint)
 {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
         return static_cast<unsigned char>(codePoint);
-    for (std::size_t i = 0; i < HighControlsTable.size(); ++i) {
-        if (HighControlsTable[i] == codePoint)
+    for (std::size_t i = 0; i < kHighControlsTable.size(); ++i) {
+        if (kHighControlsTable[i] == codePoint)
             return static_cast<unsigned char>(0x80 + i);
     }
     return std::nullopt;

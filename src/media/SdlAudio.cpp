@@ -75,9 +75,9 @@ void SdlMediaPlayer::setPlayCount(int count)
     playCount_ = count < 1 ? 1 : count;
 }
 
-int SdlMediaPlayer::playState() const
+PlayState SdlMediaPlayer::playState() const
 {
-    return music_ && Mix_PlayingMusic() ? Playing : Stopped;
+    return music_ && Mix_PlayingMusic() ? PlayState::Playing : PlayState::Stopped;
 }
 
 void SdlMediaPlayer::play()

@@ -20,7 +20,7 @@ public:
 
     void setFileName(const std::string& path) override;
     void setPlayCount(int count) override;
-    int playState() const override;
+    PlayState playState() const override;
     void play() override;
     void stop() override;
 

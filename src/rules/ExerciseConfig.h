@@ -20,6 +20,8 @@ struct TwipRect {
 // Everything in which the two exercise screens differ. One screen class reads
 // its layout and rules from one of these tables.
 struct ExerciseConfig {
+    static constexpr int kNoInfoButton = -1;
+
     int exerciseType;         // 1 or 2, stored with each score
     std::string objectName;   // "frmKwibo" or "frmKwibo2"
     std::string title;        // the title at design time
@@ -37,7 +39,7 @@ struct ExerciseConfig {
     TwipPoint scoreLabel;       // in the answer frame
     bool hasCountdown;          // progress bar and answer countdown
     bool hasTitlePicture;       // img02
-    int infoLeft;               // -1: no information button
+    int infoLeft;               // kNoInfoButton on exercise 2
     int musicLeft;
     int musicChoiceLeft;
     int helpLeft;

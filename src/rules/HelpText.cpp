@@ -12,8 +12,8 @@
 namespace kwibo {
 namespace {
 
-constexpr std::uint32_t White = 0x00FFFFFF;
-constexpr std::uint32_t Black = 0x00000000;
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+constexpr std::uint32_t kBlack = 0x00000000;
 
 std::uint32_t rgb(int red, int green, int blue)
 {
@@ -42,7 +42,7 @@ HelpFile readHelpLines(const std::filesystem::path& path)
     help.status = HelpFileStatus::Read;
     const std::string text = decodeText(*bytes);
     std::string_view rest = text;
-    while (!rest.empty() && help.lines.size() < MaxHelpLines) {
+    while (!rest.empty() && help.lines.size() < kMaxHelpLines) {
         const auto end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
@@ -61,9 +61,9 @@ float helpLineTop(double fontSize, int lineNumber, std::int32_t scrollOffset)
 std::uint32_t helpTextColour(float lineTop)
 {
     if (lineTop >= 245)
-        return White;
+        return kWhite;
     if (lineTop <= 30)
-        return Black;
+        return kBlack;
     const int fade = std::min(255, static_cast<int>(roundHalfEven(255.0 / 235.0 * lineTop)));
     const int blue = std::min(255, static_cast<int>(roundHalfEven(255.0 / 25.0 * lineTop)));
     return rgb(fade, fade, blue);

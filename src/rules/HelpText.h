@@ -7,7 +7,7 @@
 
 namespace kwibo {
 
-constexpr int MaxHelpLines = 3000;
+constexpr int kMaxHelpLines = 3000;
 
 // runtimeFile("Data", "Help.txt")
 std::filesystem::path helpFilePath();
@@ -16,7 +16,7 @@ enum class HelpFileStatus { Read, Missing, Unreadable };
 
 struct HelpFile {
     HelpFileStatus status = HelpFileStatus::Missing;
-    std::vector<std::string> lines;  // UTF-8, at most MaxHelpLines
+    std::vector<std::string> lines;  // UTF-8, at most kMaxHelpLines
 };
 
 // The lines of the help file (CR LF or LF ends), decoded like every text file.

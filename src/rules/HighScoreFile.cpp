@@ -113,7 +113,7 @@ HighScoreReadResult readHighScoreRecords(std::string_view text, HighScoreTable& 
             result.clean = false;
             continue;
         }
-        if (result.recordsRead == HighScoreTable::EntryCount) {
+        if (result.recordsRead == HighScoreTable::kEntryCount) {
             result.clean = false;
             break;
         }
@@ -129,7 +129,7 @@ HighScoreReadResult readHighScoreRecords(std::string_view text, HighScoreTable& 
 std::string formatHighScoreRecords(const HighScoreTable& table)
 {
     std::string text;
-    for (int i = 1; i <= HighScoreTable::EntryCount; ++i) {
+    for (int i = 1; i <= HighScoreTable::kEntryCount; ++i) {
         std::string name = table.HighNames[i];
         for (char& c : name) {
             if (c == '"')

@@ -1,6 +1,7 @@
 #include "rules/HighScoreTable.h"
 
 #include "base/TextEncoding.h"
+#include "rules/PlayerName.h"
 
 #include <charconv>
 
@@ -9,13 +10,13 @@ namespace kwibo {
 bool HighScoreTable::InsertScore(std::string& playerName, double score, int exerciseType)
 {
     if (playerName.empty())
-        playerName = "vriendje";
-    if (!(score > HighScores[EntryCount]))
+        playerName = kDefaultPlayerName;
+    if (!(score > HighScores[kEntryCount]))
         return false;
     int place = 1;
     while (!(score > HighScores[place]))
         ++place;
-    for (int i = EntryCount; i > place; --i) {
+    for (int i = kEntryCount; i > place; --i) {
         HighNames[i] = HighNames[i - 1];
         HighScores[i] = HighScores[i - 1];
         HighTypes[i] = HighTypes[i - 1];
@@ -28,12 +29,12 @@ bool HighScoreTable::InsertScore(std::string& playerName, double score, int exer
 
 std::string HighScoreTable::ListLine(int i) const
 {
-    constexpr std::size_t NameWidth = 25;
+    constexpr std::size_t kNameWidth = 25;
     std::string line = std::to_string(i) + (i < 10 ? ". " : ".");
     line += HighNames[i];
     const std::size_t nameLength = characterCount(HighNames[i]);
-    if (nameLength < NameWidth)
-        line.append(NameWidth - nameLength, ' ');
+    if (nameLength < kNameWidth)
+        line.append(kNameWidth - nameLength, ' ');
     line += "  " + formatScoreNumber(HighScores[i]) + "    " + formatScoreNumber(HighTypes[i]);
     return line;
 }

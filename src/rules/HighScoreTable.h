@@ -8,11 +8,11 @@ namespace kwibo {
 // The ten best running scores, entry 1 the best; index 0 is never used.
 // Among equal scores the entry that came in first stays above.
 struct HighScoreTable {
-    static constexpr int EntryCount = 10;
+    static constexpr int kEntryCount = 10;
 
-    std::array<std::string, EntryCount + 1> HighNames{};  // UTF-8
-    std::array<double, EntryCount + 1> HighScores{};
-    std::array<double, EntryCount + 1> HighTypes{};
+    std::array<std::string, kEntryCount + 1> HighNames{};  // UTF-8
+    std::array<double, kEntryCount + 1> HighScores{};
+    std::array<double, kEntryCount + 1> HighTypes{};
 
     // Enters a running score when it beats entry 10; an equal score goes below
     // the entries it ties with. An empty player name becomes "vriendje" and is

@@ -6,7 +6,7 @@
 namespace kwibo {
 namespace {
 
-constexpr std::size_t BlockSize = 1024;
+constexpr std::size_t kBlockSize = 1024;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ std::string LoadSound(const std::string& name)
         return {};
     // Padded with zero bytes up to the next whole 1024-byte block, a whole
     // block of them when the size already is a multiple of 1024.
-    image->resize((image->size() / BlockSize + 1) * BlockSize, '\0');
+    image->resize((image->size() / kBlockSize + 1) * kBlockSize, '\0');
     // Leading blanks are trimmed. Trailing ones never are: the image always
     // ends in filler, so the WAV data that the header announces stays whole.
     image->erase(0, image->find_first_not_of(' '));

@@ -10,7 +10,7 @@
 namespace kwibo {
 namespace {
 
-constexpr std::array<std::string_view, LastTune> TuneFiles = {
+constexpr std::array<std::string_view, kLastTune> kTuneFiles = {
     "wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid",
     "duits.mid", "singingrain.mid", "pipeswed.mid", "cooleys.mid",
 };
@@ -30,9 +30,9 @@ double leadingNumber(std::string_view text)
 
 std::string_view tuneFileName(int tuneNumber)
 {
-    if (tuneNumber < FirstTune || tuneNumber > LastTune)
+    if (tuneNumber < kFirstTune || tuneNumber > kLastTune)
         return {};
-    return TuneFiles[static_cast<std::size_t>(tuneNumber - FirstTune)];
+    return kTuneFiles[static_cast<std::size_t>(tuneNumber - kFirstTune)];
 }
 
 std::string tunePath(std::string_view fileName)
@@ -46,17 +46,17 @@ std::string tunePath(std::string_view fileName)
 
 void StartMusic(MediaPlayer& player)
 {
-    player.setFileName(tunePath(tuneFileName(StartUpTune)));
+    player.setFileName(tunePath(tuneFileName(kStartUpTune)));
     player.play();
 }
 
 void ToggleMusic(MediaPlayer& player)
 {
-    if (player.playState() == MediaPlayer::Playing) {
+    if (player.playState() == PlayState::Playing) {
         player.stop();
         return;
     }
-    if (player.playState() == MediaPlayer::Stopped)
+    if (player.playState() == PlayState::Stopped)
         player.play();
 }
 
@@ -64,11 +64,11 @@ void PlayChosenMusic(MediaPlayer& player, const std::string& txtMuziek)
 {
     player.stop();
     const double chosen = leadingNumber(txtMuziek);
-    for (int tune = FirstTune; tune <= LastTune; ++tune) {
+    for (int tune = kFirstTune; tune <= kLastTune; ++tune) {
         if (chosen == tune)
             player.setFileName(tunePath(tuneFileName(tune)));
     }
-    player.setPlayCount(ChosenTunePlayCount);
+    player.setPlayCount(kChosenTunePlayCount);
     player.play();
 }
 

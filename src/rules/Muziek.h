@@ -7,10 +7,10 @@
 
 namespace kwibo {
 
-constexpr int FirstTune = 1;
-constexpr int LastTune = 8;
-constexpr int StartUpTune = 8;  // not offered in the music panel
-constexpr int ChosenTunePlayCount = 20;
+constexpr int kFirstTune = 1;
+constexpr int kLastTune = 8;
+constexpr int kStartUpTune = 8;  // not offered in the music panel
+constexpr int kChosenTunePlayCount = 20;
 
 // The MIDI file of tune 1..8; empty for any other number.
 std::string_view tuneFileName(int tuneNumber);

@@ -46,7 +46,6 @@ std::int32_t UniqueRandomNumbers::RandomInRange(std::int32_t lo, std::int32_t hi
 // size is), and the increment shares no factor with the size.
 void UniqueRandomNumbers::setUpGenerator(std::int32_t rangeSize)
 {
-    ++setUpCount_;
     lastRangeSize_ = rangeSize;
 
     primeFactors_.clear();

@@ -20,17 +20,6 @@ public:
     // first when the range size differs from the last one.
     std::int32_t RandomInRange(std::int32_t lo, std::int32_t hi);
 
-    std::int32_t PoolPosition() const { return poolPosition_; }
-    const std::vector<std::int32_t>& RandomPool() const { return randomPool_; }
-    std::int32_t RangeLow() const { return rangeLow_; }
-    std::int32_t RangeHigh() const { return rangeHigh_; }
-    std::int32_t LastRangeSize() const { return lastRangeSize_; }
-    const std::vector<std::int64_t>& PrimeFactors() const { return primeFactors_; }
-    std::int64_t Multiplier() const { return multiplier_; }
-    std::int64_t Increment() const { return increment_; }
-    double GeneratorState() const { return generatorState_; }
-    int SetUpCount() const { return setUpCount_; }
-
 private:
     void setUpGenerator(std::int32_t rangeSize);
 
@@ -44,7 +33,6 @@ private:
     std::int64_t multiplier_ = 0;
     std::int64_t increment_ = 0;
     double generatorState_ = 0.0;
-    int setUpCount_ = 0;
 };
 
 // The one pool and generator of the whole program, shared by both exercises.

@@ -26,7 +26,7 @@ TurnJudgement judgeTurn(std::span<const std::string> answers, std::span<const st
         JudgedPick pick;
         pick.gridIndex = gridIndexOf(answer);
         pick.correct = std::find(solutions.begin(), solutions.end(), answer) != solutions.end();
-        pick.colour = pick.correct ? CorrectPickColour : WrongPickColour;
+        pick.colour = pick.correct ? kCorrectPickColour : kWrongPickColour;
         if (pick.correct)
             ++judgement.CorrectCount;
         judgement.picks.push_back(pick);

@@ -8,13 +8,13 @@
 namespace kwibo {
 
 // Frame colours of a judged pick, as &H00BBGGRR& values.
-constexpr std::uint32_t CorrectPickColour = 0x00008000;  // green
-constexpr std::uint32_t WrongPickColour = 0x000000FF;    // red
+constexpr std::uint32_t kCorrectPickColour = 0x00008000;  // green
+constexpr std::uint32_t kWrongPickColour = 0x000000FF;    // red
 
 struct JudgedPick {
     int gridIndex = 0;  // the picked grid picture
     bool correct = false;
-    std::uint32_t colour = WrongPickColour;
+    std::uint32_t colour = kWrongPickColour;
 };
 
 struct TurnJudgement {

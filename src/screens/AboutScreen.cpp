@@ -52,12 +52,12 @@ AboutScreen::AboutScreen(QWidget* exerciseScreen)
 {
     setObjectName(QStringLiteral("frmGebruik"));
     setWindowTitle(QStringLiteral("   LUMOKI - ") + QString::fromUtf8(maker::kSlogan));
-    setBackground(this, vbColor(palette::FormGrey));
+    setBackground(this, vbColor(palette::kFormGrey));
 
     imgLogo = new ImageBox(this, QStringLiteral("imgLogo"), twipsRect(360, 240, 3240, 2220));
     imgLogo->setPicture(QPixmap(QStringLiteral(":/forms/logo.png")), QString());
 
-    const LabelLook linkLook{vbColor(palette::Blue), arialFont(12), std::nullopt};
+    const LabelLook linkLook{.color = vbColor(palette::kBlue), .font = arialFont(12)};
     lblEmail = makeLabel(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), twipsRect(3840, 240, 1095, 375),
                          linkLook);
     lblMail = makeLabel(this, QStringLiteral("lblMail"), QString::fromUtf8(maker::kMail),
@@ -67,16 +67,16 @@ AboutScreen::AboutScreen(QWidget* exerciseScreen)
     lblURL = makeLabel(this, QStringLiteral("lblURL"), QUrl(QString::fromUtf8(maker::kWebsite)).host(),
                        twipsRect(5760, 1680, 2655, 375), linkLook);
     lblGebruik = makeLabel(this, QStringLiteral("lblGebruik"), QStringLiteral("GEBRUIKSOVEREENKOMST"),
-                           twipsRect(360, 2760, 4455, 495), {vbColor(palette::Red), arialFont(14.25, true, true), std::nullopt});
+                           twipsRect(360, 2760, 4455, 495), {.color = vbColor(palette::kRed), .font = arialFont(14.25, {.underline = true})});
 
     Text2 = new QPlainTextEdit(QString::fromUtf8(maker::kTermsOfUse), this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(twipsRect(360, 3360, 11535, 3735));
-    Text2->setFont(arialFont(9.75, false));
+    Text2->setFont(arialFont(9.75, {.bold = false}));
     Text2->setReadOnly(true);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette termsPalette = Text2->palette();
-    termsPalette.setColor(QPalette::Base, vbColor(palette::LightYellow));
+    termsPalette.setColor(QPalette::Base, vbColor(palette::kLightYellow));
     Text2->setPalette(termsPalette);
 
     cmdSluit = new WrappingButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);

@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "rules/PlayerName.h"
 #include "screens/Globals.h"
 #include "base/ProgramFolder.h"
 #include "screens/Services.h"
@@ -28,15 +29,15 @@ EndScreen::EndScreen()
 {
     setObjectName(QStringLiteral("frmEinde"));
     setWindowTitle(QStringLiteral("  KWIBO"));
-    setBackground(this, vbColor(palette::FormGrey));
+    setBackground(this, vbColor(palette::kFormGrey));
 
     imgEinde = new ImageBox(this, QStringLiteral("imgEinde"), twipsRect(3960, 240, 4695, 3825));
     Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"), twipsRect(4200, 4200, 1815, 495),
-                       {vbColor(palette::Navy), arialFont(20.25), std::nullopt});
-    lblNaam = makeLabel(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"), twipsRect(6120, 4200, 1590, 480),
-                        {vbColor(palette::DarkRed), arialFont(20.25), std::nullopt, Qt::AlignLeft | Qt::AlignTop, true});
+                       {.color = vbColor(palette::kNavy), .font = arialFont(20.25)});
+    lblNaam = makeLabel(this, QStringLiteral("lblNaam"), QString::fromUtf8(kDefaultPlayerName), twipsRect(6120, 4200, 1590, 480),
+                        {.color = vbColor(palette::kDarkRed), .font = arialFont(20.25), .autoSize = true});
     Label1 = makeLabel(this, QStringLiteral("Label1"), kThanks, twipsRect(4200, 4800, 4815, 1455),
-                       {vbColor(palette::Navy), arialFont(15.75), std::nullopt, Qt::AlignLeft | Qt::AlignTop, false, true});
+                       {.color = vbColor(palette::kNavy), .font = arialFont(15.75), .wrap = true});
 
     std::tie(Line1, Line2) = makePlayAreaEdge(this);
 
@@ -50,7 +51,7 @@ EndScreen::EndScreen()
 void EndScreen::Form_Load()
 {
     // The name is shown as typed, as plain text, and the label grows to fit it.
-    lblNaam->setText(PlayerName.isEmpty() ? QStringLiteral("vriendje") : PlayerName);
+    lblNaam->setText(PlayerName.isEmpty() ? QString::fromUtf8(kDefaultPlayerName) : PlayerName);
     lblNaam->adjustSize();
     imgEinde->loadPicture(QString::fromStdString(runtimeFile("Beeld", "kwibo.gif").string()));
 }

@@ -4,55 +4,31 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QProgressBar>
-#include <QPushButton>
 
-#include "screens/Globals.h"
-#include "screens/Services.h"
 #include "base/WarnOnce.h"
 #include "rules/MediaPlayer.h"
+#include "screens/Globals.h"
 #include "screens/ScoresScreen.h"
-#include "rules/TurnJudge.h"
-#include "widgets/RectShape.h"
-#include "widgets/Twips.h"
+#include "screens/Services.h"
+#include "widgets/CaptionFrame.h"
 
 namespace kwibo {
-namespace {
-
-std::vector<std::string> boxTexts(const std::vector<QString>& boxes)
-{
-    std::vector<std::string> texts;
-    texts.reserve(boxes.size());
-    for (const QString& box : boxes)
-        texts.push_back(box.toStdString());
-    return texts;
-}
-
-}  // namespace
 
 void ExerciseScreen::on_cmdControleer_clicked()
 {
-    if (config_.hasCountdown)
-        tmrTijd2.stop();
-    cmdControleer->setEnabled(false);
+    if (!turn_.Check())
+        return;
 
-    const TurnJudgement judgement = judgeTurn(boxTexts(txtAntwoord), boxTexts(txtOplossing));
-    for (const JudgedPick& pick : judgement.picks) {
-        if (pick.correct) {
-            ++Score;
-            lblScore->setText(QString::number(Score));
-            ++CorrectCount;
-        }
-        shpDier[pick.gridIndex]->show();
-        shpDier[pick.gridIndex]->setBorderColor(vbColor(pick.colour));
-    }
-
-    // Played synchronously: the message comes up when the sound has ended.
+    // The sound plays synchronously and holds up the event loop, so the marks
+    // and the new score are painted now, to be seen while it plays; the
+    // message comes up when the sound has ended.
+    fraDier->repaint();
+    const int correct = turn_.CorrectCount();
     if (chkGeluid->isChecked())
-        soundOutput().playSync(CorrectCount == 0 ? WrongSound : GoodSound);
+        soundOutput().playSync(correct == 0 ? WrongSound : GoodSound);
 
     // Qt lays out the CR LF pairs of the text as plain line breaks.
-    const ResultMessage message = resultMessage(CorrectCount);
+    const ResultMessage message = resultMessage(correct);
     QMessageBox box(QMessageBox::Information, QString::fromStdString(message.title),
                     QString::fromStdString(message.text), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
@@ -66,20 +42,6 @@ void ExerciseScreen::on_cmdControleer_clicked()
     StartTurn();
 }
 
-void ExerciseScreen::on_tmrTijd2_timeout()
-{
-    prgBar1->setValue(CountdownStep);
-    if (prgBar1->maximum() == CountdownStep) {
-        // Stopped before the check opens its message box, so no tick runs inside it.
-        tmrTijd2.stop();
-        CountdownStep = 1;
-        prgBar1->setValue(prgBar1->minimum());
-        on_cmdControleer_clicked();
-        return;
-    }
-    ++CountdownStep;
-}
-
 void ExerciseScreen::LoadScores()
 {
     // Referring to the top-10 list loads that screen, hidden, the first time.
@@ -91,7 +53,7 @@ void ExerciseScreen::LoadScores()
 void ExerciseScreen::InsertScore()
 {
     std::string name = PlayerName.toStdString();
-    HighTable.InsertScore(name, lblScore->text().toDouble(), ExerciseType);
+    HighTable.InsertScore(name, turn_.Score(), ExerciseType);
     PlayerName = QString::fromStdString(name);
 }
 

@@ -4,6 +4,7 @@
 #include "screens/EndScreen.h"
 #include "screens/HelpScreen.h"
 #include "screens/ScoresScreen.h"
+#include "widgets/PausableTimer.h"
 #include "widgets/Prompts.h"
 
 namespace kwibo {
@@ -18,17 +19,14 @@ const QString kScoresQuestion = QStringLiteral("Wil je de 10 hoogste scores zien
 
 void ExerciseScreen::on_imgSluiten_clicked()
 {
+    leaving_ = true;
     bool nextShown = false;
-    if (config_.exerciseType == 1) {
-        PromptAnswer = askYesNo(this, kCloseTitle, kEasierQuestion);
-        if (PromptAnswer == PromptYes) {
-            createExerciseScreen(exerciseTwo())->showMaximized();
-            nextShown = true;
-        }
+    if (config_.exerciseType == 1 && askYesNo(this, kCloseTitle, kEasierQuestion) == PromptAnswer::Yes) {
+        createExerciseScreen(exerciseTwo())->showMaximized();
+        nextShown = true;
     }
     if (!nextShown) {
-        PromptAnswer = askYesNo(this, kCloseTitle, kScoresQuestion);
-        if (PromptAnswer == PromptYes) {
+        if (askYesNo(this, kCloseTitle, kScoresQuestion) == PromptAnswer::Yes) {
             ScoresScreen& scores = frmScores1();
             scores.show();
             scores.raise();
@@ -39,9 +37,9 @@ void ExerciseScreen::on_imgSluiten_clicked()
     closeHelpScreens();
     // Leaving stops this screen's turn at once: no timer of it may fire
     // between now and its deletion.
-    tmrTitel.stop();
-    tmrTijd.stop();
-    tmrTijd2.stop();
+    tmrTitel->stop();
+    tmrTijd->stop();
+    tmrTijd2->stop();
     hide();
     deleteLater();
 }

@@ -44,16 +44,6 @@ void ExerciseScreen::on_cmdInstellen_clicked()
 {
     fraInstellen3->hide();
     Form_Load();
-
-    // The reload hides the answer frame. Without a turn timer running, the
-    // hidden turn could never end, so the child gets "Starten" back.
-    const bool turnBegun = cmdStarten->isHidden();
-    const bool turnTimerRunning = tmrTijd.isActive() || tmrTijd2.isActive();
-    if (turnBegun && !turnTimerRunning) {
-        lblStarten->show();
-        cmdStarten->setEnabled(true);
-        cmdStarten->show();
-    }
 }
 
 }  // namespace kwibo

@@ -2,21 +2,24 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QCloseEvent>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <tuple>
 
-#include "screens/Globals.h"
 #include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
 #include "rules/LoadSound.h"
+#include "screens/Globals.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/Controls.h"
 #include "widgets/HandCursor.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
+#include "widgets/PausableTimer.h"
 #include "widgets/RectShape.h"
 #include "widgets/Twips.h"
 
@@ -33,27 +36,34 @@ QString pictureFile(const std::string& name)
 }  // namespace
 
 ExerciseScreen::ExerciseScreen(const ExerciseConfig& config)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), config_(config)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      config_(config),
+      turn_(config, *this)
 {
     setObjectName(QString::fromStdString(config.objectName));
     setWindowTitle(QString::fromStdString(config.title));
-    setBackground(this, vbColor(palette::FormGrey));
+    setBackground(this, vbColor(palette::kFormGrey));
     resize(twips(20925), twips(11115));
+
+    tmrTitel = new QTimer(this);
+    tmrTitel->setObjectName(QStringLiteral("tmrTitel"));
+    tmrTitel->setInterval(600);
+    tmrTijd = new PausableTimer(this, QStringLiteral("tmrTijd"), 6000);
+    tmrTijd2 = new PausableTimer(this, QStringLiteral("tmrTijd2"), 1000);
 
     buildPlayArea();
     buildToolbar();
     buildAnswerFrame();
     buildMusicPanel();
     buildSettingsPanel();
-    buildHiddenControls();
     connectHandlers();
 
-    tmrTitel.setInterval(600);
-    tmrTijd.setInterval(6000);
-    tmrTijd2.setInterval(1000);
+    curHand = new ImageBox(this, QStringLiteral("curHand"), twipsRect(1680, 8880, 465, 480));
+    curHand->setPicture(handPicture(), QString());
+    curHand->hide();
 
     Form_Load();
-    tmrTitel.start();
+    tmrTitel->start();
 }
 
 void ExerciseScreen::buildPlayArea()
@@ -67,24 +77,25 @@ void ExerciseScreen::buildPlayArea()
                                         twipsRect(place.left, place.top, 1995, 1890)));
     }
 
-    std::tie(Line1, Line2) = makePlayAreaEdge(this);
+    makePlayAreaEdge(this);
 
     lblStarten = makeLabel(this, QStringLiteral("lblStarten"),
                            QStringLiteral("Probeer zoveel mogelijk diertjes te onthouden."),
                            twipsRect(240, 240, 9225, 480),
-                           {vbColor(palette::Yellow), arialFont(20.25), std::nullopt, Qt::AlignLeft | Qt::AlignTop, true});
+                           {.color = vbColor(palette::kYellow), .font = arialFont(20.25), .autoSize = true});
     cmdStarten = makeButton(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"),
-                            twipsRect(1680, 840, 1575, 735), arialFont(18, false), vbColor(palette::Yellow));
+                            twipsRect(1680, 840, 1575, 735), arialFont(18, {.bold = false}),
+                            vbColor(palette::kYellow));
     pressOnEnter(this, cmdStarten);
 }
 
 void ExerciseScreen::buildToolbar()
 {
-    shp1 = new RectShape(this, QStringLiteral("shp1"), twipsRect(240, 7440, config_.toolbarWidth, 855));
-    shp1->setFill(vbColor(palette::LightYellow));
+    auto* shp1 = new RectShape(this, QStringLiteral("shp1"), twipsRect(240, 7440, config_.toolbarWidth, 855));
+    shp1->setFill(vbColor(palette::kLightYellow));
     shp1->setBorder(Qt::black, 1);
 
-    if (config_.infoLeft >= 0)
+    if (config_.infoLeft != ExerciseConfig::kNoInfoButton)
         imgInfo = makeToolbarIcon(QStringLiteral("imgInfo"), config_.infoLeft, QStringLiteral("info"),
                                   QStringLiteral("Over LUMOKI"));
     imgMuziek = makeToolbarIcon(QStringLiteral("imgMuziek"), config_.musicLeft, QStringLiteral("muziek"),
@@ -113,7 +124,7 @@ void ExerciseScreen::buildAnswerFrame()
     const TwipRect place = config_.answerFrame;
     fraDier = new CaptionFrame(this, QStringLiteral("fraDier"), QStringLiteral("klik op de dieren die je zag "),
                                twipsRect(place.left, place.top, place.width, place.height));
-    fraDier->setLook(vbColor(config_.answerFrameColor), vbColor(palette::Navy), arialFont(15.75));
+    fraDier->setLook(vbColor(config_.answerFrameColor), vbColor(palette::kNavy), arialFont(15.75));
 
     for (int i = 0; i < config_.animalCount; ++i) {
         const TwipPoint slot = config_.gridSlots[i];
@@ -123,24 +134,24 @@ void ExerciseScreen::buildAnswerFrame()
     for (int i = 0; i < config_.animalCount; ++i) {
         const TwipPoint slot = config_.gridSlots[i];
         auto* mark = new RectShape(fraDier, QStringLiteral("shpDier%1").arg(i), twipsRect(slot.left, slot.top, 1035, 1050));
-        mark->setBorder(vbColor(palette::White), 3);
+        mark->setBorder(vbColor(palette::kWhite), 3);
         shpDier.push_back(mark);
     }
 
     cmdControleer = makeButton(fraDier, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"),
                                twipsRect(config_.checkButton.left, config_.checkButton.top, 1335, 735),
-                               arialFont(18, false), vbColor(palette::Yellow));
-    lbl1 = makeLabel(fraDier, QStringLiteral("lbl1"), QStringLiteral("je punten :"),
-                     twipsRect(config_.scoreCaption.left, config_.scoreCaption.top, 1695, 375),
-                     {vbColor(palette::Navy), arialFont(15.75), std::nullopt, Qt::AlignRight | Qt::AlignTop});
+                               arialFont(18, {.bold = false}), vbColor(palette::kYellow));
+    makeLabel(fraDier, QStringLiteral("lbl1"), QStringLiteral("je punten :"),
+              twipsRect(config_.scoreCaption.left, config_.scoreCaption.top, 1695, 375),
+              {.color = vbColor(palette::kNavy), .font = arialFont(15.75), .alignment = Qt::AlignRight | Qt::AlignTop});
     lblScore = makeLabel(fraDier, QStringLiteral("lblScore"), QStringLiteral("0"),
                          twipsRect(config_.scoreLabel.left, config_.scoreLabel.top, 615, 615),
-                         {vbColor(palette::DarkRed), arialFont(27.75), std::nullopt, Qt::AlignLeft | Qt::AlignTop});
+                         {.color = vbColor(palette::kDarkRed), .font = arialFont(27.75)});
     if (config_.hasCountdown) {
         prgBar1 = new QProgressBar(fraDier);
         prgBar1->setObjectName(QStringLiteral("prgBar1"));
         prgBar1->setGeometry(twipsRect(1320, 2880, 3375, 495));
-        prgBar1->setRange(0, 10);
+        prgBar1->setRange(0, Turn::kCountdownMaximum);
         prgBar1->setValue(0);
         prgBar1->setTextVisible(false);
     }
@@ -150,21 +161,24 @@ void ExerciseScreen::buildMusicPanel()
 {
     fraMuziek = new CaptionFrame(this, QStringLiteral("fraMuziek"), QStringLiteral(" Kies de muziek :"),
                                  twipsRect(240, 3840, 2295, 3495));
-    fraMuziek->setLook(vbColor(palette::LightYellow), vbColor(palette::Navy), arialFont(12));
+    fraMuziek->setLook(vbColor(palette::kLightYellow), vbColor(palette::kNavy), arialFont(12));
 
     struct Option {
-        int index;
+        int index;  // the option's place in the array
         const char* caption;
-        const char* tag;
+        const char* tag;  // the tune number it chooses
         int top;
         int width;
     };
-    // Top to bottom as the panel shows them; the index is the option's place in the array.
+    // Top to bottom as the panel shows them.
     static const Option options[] = {
-        {0, "even dansen ?", "5", 360, 1935},  {1, "Iers deuntje 1", "1", 720, 1815},
-        {2, "kleine symfonie", "2", 1080, 1935}, {3, "Iers deuntje 2", "7", 1440, 1815},
-        {4, "piano-muziek", "4", 1800, 1815},  {6, "regendansje", "6", 2160, 1815},
-        {5, "Iers deuntje 3", "3", 2520, 1815},
+        {.index = 0, .caption = "even dansen ?", .tag = "5", .top = 360, .width = 1935},
+        {.index = 1, .caption = "Iers deuntje 1", .tag = "1", .top = 720, .width = 1815},
+        {.index = 2, .caption = "kleine symfonie", .tag = "2", .top = 1080, .width = 1935},
+        {.index = 3, .caption = "Iers deuntje 2", .tag = "7", .top = 1440, .width = 1815},
+        {.index = 4, .caption = "piano-muziek", .tag = "4", .top = 1800, .width = 1815},
+        {.index = 6, .caption = "regendansje", .tag = "6", .top = 2160, .width = 1815},
+        {.index = 5, .caption = "Iers deuntje 3", .tag = "3", .top = 2520, .width = 1815},
     };
     optMuziek.resize(std::size(options));
     for (const Option& option : options) {
@@ -172,11 +186,11 @@ void ExerciseScreen::buildMusicPanel()
         button->setObjectName(QStringLiteral("optMuziek%1").arg(option.index));
         button->setProperty("tag", QString::fromUtf8(option.tag));
         button->setGeometry(twipsRect(120, option.top, option.width, 345));
-        button->setFont(scaledFont(QStringLiteral("Sans Serif"), 12, false));
+        button->setFont(scaledFont(QStringLiteral("Sans Serif"), 12, {.bold = false}));
         optMuziek[option.index] = button;
     }
     cmdMuziekKeuze = makeButton(fraMuziek, QStringLiteral("cmdMuziekKeuze"), QStringLiteral("O.K."),
-                                twipsRect(720, 3000, 855, 375), scaledFont(QStringLiteral("Sans Serif"), 8, false));
+                                twipsRect(720, 3000, 855, 375), scaledFont(QStringLiteral("Sans Serif"), 8, {.bold = false}));
     fraMuziek->hide();
 }
 
@@ -184,38 +198,27 @@ void ExerciseScreen::buildSettingsPanel()
 {
     fraInstellen3 = new CaptionFrame(this, QStringLiteral("fraInstellen3"), QStringLiteral("geluiden ?"),
                                      twipsRect(1560, 5880, 3135, 1455));
-    fraInstellen3->setLook(vbColor(palette::LightYellow), vbColor(palette::DarkBlue), arialFont(14.25, false));
+    fraInstellen3->setLook(vbColor(palette::kLightYellow), vbColor(palette::kDarkBlue), arialFont(14.25, {.bold = false}));
 
     chkGeluid = new QCheckBox(QStringLiteral("aan / uit"), fraInstellen3);
     chkGeluid->setObjectName(QStringLiteral("chkGeluid"));
     chkGeluid->setGeometry(twipsRect(240, 480, 2535, 255));
     chkGeluid->setFont(arialFont(15.75));
     QPalette look = chkGeluid->palette();
-    look.setColor(QPalette::WindowText, vbColor(palette::Red));
+    look.setColor(QPalette::WindowText, vbColor(palette::kRed));
     chkGeluid->setPalette(look);
     chkGeluid->setChecked(true);
 
     cmdInstellen = makeButton(fraInstellen3, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"),
-                              twipsRect(960, 840, 1095, 495), arialFont(15.75, false), vbColor(palette::Green));
+                              twipsRect(960, 840, 1095, 495), arialFont(15.75, {.bold = false}), vbColor(palette::kGreen));
     fraInstellen3->hide();
-}
-
-void ExerciseScreen::buildHiddenControls()
-{
-    curHand = new ImageBox(this, QStringLiteral("curHand"), twipsRect(1680, 8880, 465, 480));
-    curHand->setPicture(handPicture(), QString());
-    curHand->hide();
-
-    txtGetal.resize(config_.boxCount);
-    txtOplossing.resize(config_.boxCount);
-    txtAntwoord.resize(config_.boxCount);
 }
 
 void ExerciseScreen::connectHandlers()
 {
-    connect(&tmrTitel, &QTimer::timeout, this, &ExerciseScreen::on_tmrTitel_timeout);
-    connect(&tmrTijd, &QTimer::timeout, this, &ExerciseScreen::on_tmrTijd_timeout);
-    connect(&tmrTijd2, &QTimer::timeout, this, &ExerciseScreen::on_tmrTijd2_timeout);
+    connect(tmrTitel, &QTimer::timeout, this, &ExerciseScreen::on_tmrTitel_timeout);
+    connect(tmrTijd, &QTimer::timeout, this, &ExerciseScreen::on_tmrTijd_timeout);
+    connect(tmrTijd2, &QTimer::timeout, this, &ExerciseScreen::on_tmrTijd2_timeout);
     connect(cmdStarten, &QPushButton::clicked, this, &ExerciseScreen::on_cmdStarten_clicked);
     connect(cmdControleer, &QPushButton::clicked, this, &ExerciseScreen::on_cmdControleer_clicked);
     for (int i = 0; i < config_.animalCount; ++i)
@@ -241,8 +244,8 @@ void ExerciseScreen::Form_Load()
     auto& random = RandomSource::instance();
     random.reseedFromClock();
     const int backgroundCount = static_cast<int>(config_.backgrounds.size());
-    RandomChoice = static_cast<int>(random.nextFraction() * backgroundCount + 1);
-    img01->loadPicture(pictureFile(config_.backgrounds[RandomChoice - 1]));
+    const int backgroundChoice = static_cast<int>(random.nextFraction() * backgroundCount + 1);
+    img01->loadPicture(pictureFile(config_.backgrounds[backgroundChoice - 1]));
 
     if (img02) {
         img02->loadPicture(pictureFile("kwibo.gif"));
@@ -253,32 +256,10 @@ void ExerciseScreen::Form_Load()
     for (ImageBox* slot : imgDier)
         slot->setCursor(hand);
 
-    Score = 0;
-    lblScore->setText(QString::number(Score));
-    ShownCount = 0;
-    ClickCount = 0;
-    CorrectCount = 0;
     ExerciseType = config_.exerciseType;
     GoodSound = LoadSound("goed.wav");
     WrongSound = LoadSound("fout.wav");
-    ResetBoard();
-}
-
-void ExerciseScreen::ResetBoard()
-{
-    fraDier->hide();
-    if (img02)
-        img02->hide();
-    for (int i = 0; i < config_.animalCount; ++i) {
-        imgDierB[i]->hide();
-        imgDier[i]->setBorder(false);
-        shpDier[i]->hide();
-        shpDier[i]->setBorderColor(vbColor(palette::White));
-    }
-    for (int k = 0; k < config_.boxCount; ++k) {
-        txtAntwoord[k].clear();
-        txtOplossing[k].clear();
-    }
+    turn_.Reload();
 }
 
 void ExerciseScreen::on_tmrTitel_timeout()
@@ -291,8 +272,32 @@ void ExerciseScreen::on_tmrTitel_timeout()
 
 void ExerciseScreen::mousePressEvent(QMouseEvent* event)
 {
-    on_Form_clicked();
+    // A press that a control let through reaches the form too; only a press
+    // where no control lies is a click on the form itself.
+    if (!childAt(event->position().toPoint()))
+        on_Form_clicked();
     QWidget::mousePressEvent(event);
+}
+
+void ExerciseScreen::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (!leaving_)
+        on_imgSluiten_clicked();
+}
+
+void ExerciseScreen::hideEvent(QHideEvent* event)
+{
+    tmrTijd->pause();
+    tmrTijd2->pause();
+    QWidget::hideEvent(event);
+}
+
+void ExerciseScreen::showEvent(QShowEvent* event)
+{
+    tmrTijd->resume();
+    tmrTijd2->resume();
+    QWidget::showEvent(event);
 }
 
 ExerciseScreen* createExerciseScreen(const ExerciseConfig& config)

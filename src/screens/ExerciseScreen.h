@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -10,6 +9,7 @@
 
 #include "rules/ExerciseConfig.h"
 #include "rules/HighScoreFile.h"
+#include "rules/Turn.h"
 
 class QCheckBox;
 class QLabel;
@@ -21,40 +21,51 @@ namespace kwibo {
 
 class CaptionFrame;
 class ImageBox;
+class PausableTimer;
 class RectShape;
 
 // An exercise screen: frmKwibo (exercise 1) or frmKwibo2 (exercise 2), one
-// class configured by its exercise table. The screen shows its state and
-// forwards clicks; the rules it applies live in plain C++ beside it.
-class ExerciseScreen : public QWidget {
+// class configured by its exercise table. The rules of a turn live in its
+// Turn; the screen forwards clicks and timer ticks to it and shows what it
+// reports. Every control carries its name as objectName, with the index for
+// control arrays (imgDier3), so tests find them with findChild.
+class ExerciseScreen : public QWidget, private TurnListener {
     Q_OBJECT
 public:
     explicit ExerciseScreen(const ExerciseConfig& config);
 
     const ExerciseConfig& config() const { return config_; }
+    const Turn& turn() const { return turn_; }
 
+    // Begins the next turn at once, as the check does when its box is closed.
+    void StartTurn();
+
+    // The timer ticks; tests call them instead of waiting.
+    void on_tmrTitel_timeout();
+    void on_tmrTijd_timeout();
+    void on_tmrTijd2_timeout();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    // A close request from the window manager does what imgSluiten does.
+    void closeEvent(QCloseEvent* event) override;
+    // The turn's timers pause while the screen is out of sight.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
     // The load sequence: runs at creation and again when the settings panel closes.
     void Form_Load();
-    void ResetBoard();
+    void LoadAnimalPictures(const std::vector<int>& numbers);
 
-    // A turn.
-    void StartTurn();
-    void DrawNumbers();
-    void LoadAnimalPictures();
-    void ShowAnimals();
-
-    // Checking a turn and the high-score table.
+    // The high-score steps of the check.
     void LoadScores();
     void InsertScore();
     void SaveScores();
 
-    // Handlers.
-    void on_tmrTitel_timeout();
     void on_cmdStarten_clicked();
-    void on_tmrTijd_timeout();
     void on_imgDier_clicked(int index);
     void on_cmdControleer_clicked();
-    void on_tmrTijd2_timeout();
     void on_imgMuziek_clicked();
     void on_imgMuziek2_clicked();
     void on_optMuziek_clicked(int index);
@@ -67,6 +78,27 @@ public:
     void on_img01_clicked();
     void on_Form_clicked();
 
+    // What the turn reports.
+    void phaseChanged(TurnPhase phase) override;
+    void boardReset() override;
+    void animalsDrawn(const std::vector<int>& numbers) override;
+    void animalsShown(const std::vector<int>& places) override;
+    void pickMarked(int gridIndex) override;
+    void picksJudged(const std::vector<JudgedPick>& picks) override;
+    void scoreChanged(int score) override;
+    void countdownChanged(int value) override;
+
+    void buildPlayArea();
+    void buildAnswerFrame();
+    void buildToolbar();
+    void buildMusicPanel();
+    void buildSettingsPanel();
+    void connectHandlers();
+    ImageBox* makeToolbarIcon(const QString& name, int left, const QString& picture, const QString& tooltip);
+
+    const ExerciseConfig& config_;
+    Turn turn_;
+
     // Controls, named as on the form.
     ImageBox* img01 = nullptr;
     ImageBox* img02 = nullptr;  // exercise 1 only
@@ -76,11 +108,9 @@ public:
     std::vector<ImageBox*> imgDier;
     std::vector<RectShape*> shpDier;
     QPushButton* cmdControleer = nullptr;
-    QLabel* lbl1 = nullptr;
     QLabel* lblScore = nullptr;
     QProgressBar* prgBar1 = nullptr;  // exercise 1 only
     std::vector<ImageBox*> imgDierB;
-    RectShape* shp1 = nullptr;
     ImageBox* imgInfo = nullptr;  // exercise 1 only
     ImageBox* imgMuziek = nullptr;
     ImageBox* imgMuziek2 = nullptr;
@@ -94,50 +124,20 @@ public:
     QCheckBox* chkGeluid = nullptr;
     QPushButton* cmdInstellen = nullptr;
     ImageBox* curHand = nullptr;
-    RectShape* Line1 = nullptr;
-    RectShape* Line2 = nullptr;
 
-    // Hidden data boxes of a turn.
-    QStringList lstGetallen;
-    std::vector<QString> txtGetal;
-    std::vector<QString> txtOplossing;
-    std::vector<QString> txtAntwoord;
+    QTimer* tmrTitel = nullptr;
+    PausableTimer* tmrTijd = nullptr;
+    PausableTimer* tmrTijd2 = nullptr;  // exercise 1 only
 
-    QTimer tmrTitel;
-    QTimer tmrTijd;
-    QTimer tmrTijd2;  // exercise 1 only
+    bool leaving_ = false;  // the closing prompts are open
 
-    // State of the screen.
     QString TitleText;
-    int RandomChoice = 0;
-    int Score = 0;
-    int ShownCount = 0;
-    int ClickCount = 0;
-    int CorrectCount = 0;
     std::string GoodSound;
     std::string WrongSound;
-    int PromptAnswer = 0;
-    int CountdownStep = 1;
-    std::vector<int> TurnNumbers;
 
     // The screen's own copy of the high-score table and the file it comes from.
     HighScoreTable HighTable;
     HighScoreFile ScoresFile;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    void buildPlayArea();
-    void buildAnswerFrame();
-    void buildToolbar();
-    void buildMusicPanel();
-    void buildSettingsPanel();
-    void buildHiddenControls();
-    void connectHandlers();
-    ImageBox* makeToolbarIcon(const QString& name, int left, const QString& picture, const QString& tooltip);
-
-    const ExerciseConfig& config_;
 };
 
 // Creates an exercise screen; its load sequence has run when this returns.

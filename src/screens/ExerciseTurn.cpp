@@ -9,10 +9,12 @@
 #include <QPushButton>
 
 #include "base/ProgramFolder.h"
-#include "base/RandomSource.h"
-#include "rules/RandomNumbers.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
+#include "widgets/Palette.h"
+#include "widgets/PausableTimer.h"
+#include "widgets/RectShape.h"
+#include "widgets/Twips.h"
 
 namespace kwibo {
 namespace {
@@ -54,42 +56,82 @@ void ExerciseScreen::on_cmdStarten_clicked()
 
 void ExerciseScreen::StartTurn()
 {
-    ResetBoard();
-    ShownCount = 0;
-    ClickCount = 0;
-    CorrectCount = 0;
-    DrawNumbers();
-    LoadAnimalPictures();
-    ShowAnimals();
-    tmrTijd.start();
-    if (config_.hasCountdown) {
-        CountdownStep = 1;
-        prgBar1->setValue(prgBar1->minimum());
+    turn_.StartTurn();
+}
+
+void ExerciseScreen::on_tmrTijd_timeout()
+{
+    turn_.MemorisingTimeOver();
+}
+
+void ExerciseScreen::on_tmrTijd2_timeout()
+{
+    if (turn_.CountdownTick())
+        on_cmdControleer_clicked();
+}
+
+void ExerciseScreen::on_imgDier_clicked(int index)
+{
+    turn_.Pick(index);
+}
+
+void ExerciseScreen::phaseChanged(TurnPhase phase)
+{
+    switch (phase) {
+    case TurnPhase::WaitingForStart:
+        // A reload closed the answer frame of a turn that no timer can end.
+        tmrTijd->stop();
+        lblStarten->show();
+        cmdStarten->setEnabled(true);
+        cmdStarten->show();
+        break;
+    case TurnPhase::Showing:
+        tmrTijd->start();
+        break;
+    case TurnPhase::Answering:
+        for (ImageBox* scene : imgDierB)
+            scene->clearPicture();
+        fraDier->show();
+        cmdControleer->setEnabled(true);
+        if (img02)
+            img02->show();
+        tmrTijd->stop();
+        if (config_.hasCountdown)
+            tmrTijd2->start();
+        break;
+    case TurnPhase::Judged:
+        // Stopped before the check opens its message box, so no tick runs inside it.
+        tmrTijd2->stop();
+        cmdControleer->setEnabled(false);
+        break;
     }
 }
 
-void ExerciseScreen::DrawNumbers()
+void ExerciseScreen::boardReset()
 {
-    lstGetallen.clear();
-    UniqueRandomNumbers& numbers = modRandomGetallen();
-    numbers.InitRandomNumbers(0, config_.animalCount - 1);
-    for (int i = 0; i < config_.animalCount; ++i)
-        lstGetallen.append(QString::number(numbers.NextRandomNumber()));
-    for (int k = 0; k < config_.boxCount; ++k)
-        txtGetal[k] = lstGetallen[k];
+    fraDier->hide();
+    if (img02)
+        img02->hide();
+    for (int i = 0; i < config_.animalCount; ++i) {
+        imgDierB[i]->hide();
+        imgDier[i]->setBorder(false);
+        shpDier[i]->hide();
+        shpDier[i]->setBorderColor(vbColor(palette::kWhite));
+    }
 }
 
-void ExerciseScreen::LoadAnimalPictures()
+void ExerciseScreen::animalsDrawn(const std::vector<int>& numbers)
 {
-    TurnNumbers.assign(config_.animalCount, 0);
-    for (int i = 0; i < config_.animalCount; ++i)
-        TurnNumbers[i] = lstGetallen[i].toInt();
+    LoadAnimalPictures(numbers);
+}
 
+void ExerciseScreen::LoadAnimalPictures(const std::vector<int>& numbers)
+{
     // Grid slot i and scene place i show the same animal: read its file once
     // per turn and give both images that picture. A missing picture leaves
     // both images empty, and the turn goes on without it.
     for (int i = 0; i < config_.animalCount; ++i) {
-        const std::string file = config_.animalPrefix + std::to_string(TurnNumbers[i]) + ".gif";
+        const std::string file = config_.animalPrefix + std::to_string(numbers[i]) + ".gif";
         const QString path = QString::fromStdString(runtimeFile("Beeld", file).string());
         const QPixmap picture = readAnimalPicture(path);
         imgDier[i]->setPicture(picture, path);
@@ -97,42 +139,34 @@ void ExerciseScreen::LoadAnimalPictures()
     }
 }
 
-void ExerciseScreen::ShowAnimals()
+void ExerciseScreen::animalsShown(const std::vector<int>& places)
 {
-    auto& random = RandomSource::instance();
-    random.reseedFromClock();
-    RandomChoice = static_cast<int>(random.nextFraction() * config_.largestDraw + 1);
-
-    // The first drawn numbers are the scene places shown, and the solution in that order.
-    const int shown = RandomChoice + 1;
-    for (int k = 0; k < shown; ++k) {
-        const int place = txtGetal[k].toInt();
+    for (int place : places)
         imgDierB[place]->show();
-        txtOplossing[k] = QString::number(place);
+}
+
+void ExerciseScreen::pickMarked(int gridIndex)
+{
+    imgDier[gridIndex]->setBorder(true);
+}
+
+void ExerciseScreen::picksJudged(const std::vector<JudgedPick>& picks)
+{
+    for (const JudgedPick& pick : picks) {
+        shpDier[pick.gridIndex]->show();
+        shpDier[pick.gridIndex]->setBorderColor(vbColor(pick.colour));
     }
-    ShownCount = shown;
 }
 
-void ExerciseScreen::on_tmrTijd_timeout()
+void ExerciseScreen::scoreChanged(int score)
 {
-    for (ImageBox* scene : imgDierB)
-        scene->clearPicture();
-    fraDier->show();
-    cmdControleer->setEnabled(true);
-    if (img02)
-        img02->show();
-    tmrTijd.stop();
-    if (config_.hasCountdown)
-        tmrTijd2.start();
+    lblScore->setText(QString::number(score));
 }
 
-void ExerciseScreen::on_imgDier_clicked(int index)
+void ExerciseScreen::countdownChanged(int value)
 {
-    ++ClickCount;
-    if (ClickCount >= ShownCount + 1)
-        return;
-    imgDier[index]->setBorder(true);
-    txtAntwoord[ClickCount - 1] = QString::number(index);
+    if (prgBar1)
+        prgBar1->setValue(value);
 }
 
 }  // namespace kwibo

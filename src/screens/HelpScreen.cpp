@@ -42,17 +42,17 @@ HelpScreen::HelpScreen()
     setObjectName(QStringLiteral("frmHelp"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
-    setBackground(this, vbColor(palette::FormGrey));
+    setBackground(this, vbColor(palette::kFormGrey));
     setFixedSize(twips(8415), twips(4920));
 
     const QRect surfacePlace = twipsRect(0, 0, 8415, 4215);
-    picEinde = new FrameSurface(this, QStringLiteral("picEinde"), surfacePlace, vbColor(palette::Black));
+    picEinde = new FrameSurface(this, QStringLiteral("picEinde"), surfacePlace, vbColor(palette::kBlack));
     picBuffer = QPixmap(surfacePlace.size());
     picBackBuffer = QPixmap(surfacePlace.size());
-    picBackBuffer.fill(vbColor(palette::Silver));
+    picBackBuffer.fill(vbColor(palette::kSilver));
 
     cmdEinde = makeButton(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"), twipsRect(3720, 4320, 1215, 495),
-                          arialFont(15.75, false), vbColor(palette::Cyan));
+                          arialFont(15.75, {.bold = false}), vbColor(palette::kCyan));
     connect(cmdEinde, &QPushButton::clicked, this, &HelpScreen::on_cmdEinde_clicked);
 
     tmrVeld.setInterval(kTickMilliseconds);
@@ -83,7 +83,6 @@ void HelpScreen::Form_Load()
         text.prepare(QTransform(), textFont_);
         laidOutLines_.push_back({text, metrics.horizontalAdvance(HelpLines.back())});
     }
-    HelpLineCount = static_cast<int>(HelpLines.size());
     ScrollOffset = picBuffer.height();
 
     PaintGradient(picBackBuffer);
@@ -124,7 +123,7 @@ bool HelpScreen::composeFrame()
     const double highestVisibleTop = -2.0 * QFontMetricsF(textFont_, &picBuffer).height();
     const double lowestVisibleTop = picBuffer.height();
 
-    const int count = HelpLineCount;
+    const int count = static_cast<int>(HelpLines.size());
     for (int i = 1; i <= count; ++i) {
         const float top = helpLineTop(kTextPoints, i, ScrollOffset);
         if (top <= highestVisibleTop || top >= lowestVisibleTop)

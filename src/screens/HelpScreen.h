@@ -36,7 +36,6 @@ public:
     QTimer tmrVeld;
 
     std::vector<QString> HelpLines;
-    int HelpLineCount = 0;
     std::int32_t ScrollOffset = 0;
 
 protected:

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "rules/PlayerName.h"
 #include "screens/Globals.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/MusicHost.h"
@@ -30,34 +31,34 @@ IntroScreen::IntroScreen()
 {
     setObjectName(QStringLiteral("frmIntro"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setBackground(this, vbColor(palette::FormGrey));
+    setBackground(this, vbColor(palette::kFormGrey));
     setFixedSize(twips(6495), twips(5085));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     FrameIntro = new CaptionFrame(this, QStringLiteral("FrameIntro"), QString(), twipsRect(240, 120, 6000, 4770));
-    FrameIntro->setLook(vbColor(palette::FormGrey), Qt::black, arialFont(8.25));
+    FrameIntro->setLook(vbColor(palette::kFormGrey), Qt::black, arialFont(8.25));
 
     imgLogo = new ImageBox(FrameIntro, QStringLiteral("imgLogo"), twipsRect(120, 240, 3255, 2175));
     imgLogo->setPicture(QPixmap(QStringLiteral(":/forms/logo.png")), QString());
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     Label1 = makeLabel(FrameIntro, QStringLiteral("Label1"), QStringLiteral("Kwibo"), twipsRect(3600, 240, 2160, 765),
-                       {vbColor(palette::Red), arialFont(32.25), std::nullopt, centred, true});
+                       {.color = vbColor(palette::kRed), .font = arialFont(32.25), .alignment = centred, .autoSize = true});
     lblVersion = makeLabel(FrameIntro, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"),
                            twipsRect(3960, 2160, 1125, 285),
-                           {vbColor(palette::Blue), arialFont(12), std::nullopt, centred, true});
+                           {.color = vbColor(palette::kBlue), .font = arialFont(12), .alignment = centred, .autoSize = true});
     lblIntro2 = makeLabel(FrameIntro, QStringLiteral("lblIntro2"),
                           QStringLiteral("Freeware : gratis, en vrij door te geven."),
-                          twipsRect(600, 3000, 4455, 255), {vbColor(palette::Blue), arialFont(9.75), vbColor(palette::FormGrey)});
+                          twipsRect(600, 3000, 4455, 255), {.color = vbColor(palette::kBlue), .font = arialFont(9.75), .background = vbColor(palette::kFormGrey)});
     lblIntro3 = makeLabel(FrameIntro, QStringLiteral("lblIntro3"),
                           QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO LUMOKI\" "
                                          "VOOR MEER UITLEG."),
                           twipsRect(360, 3480, 5055, 615),
-                          {vbColor(palette::Blue), arialFont(9.75), vbColor(palette::FormGrey), centred, false, true});
+                          {.color = vbColor(palette::kBlue), .font = arialFont(9.75), .background = vbColor(palette::kFormGrey), .alignment = centred, .wrap = true});
     lblCredits = makeLabel(FrameIntro, QStringLiteral("lblCredits"),
                            QStringLiteral("Met dank aan : All Internet Community - ..."),
-                           twipsRect(720, 4200, 4215, 375), {vbColor(palette::Red), arialFont(9.75), vbColor(palette::FormGrey)});
+                           twipsRect(720, 4200, 4215, 375), {.color = vbColor(palette::kRed), .font = arialFont(9.75), .background = vbColor(palette::kFormGrey)});
 
     Timer1.setInterval(3000);
     connect(&Timer1, &QTimer::timeout, this, &IntroScreen::on_Timer1_timeout);
@@ -90,7 +91,7 @@ QString askPlayerName(QWidget* parent)
     box.setLabelText(kNamePrompt);
     box.setInputMode(QInputDialog::TextInput);
     const QString name = box.exec() == QDialog::Accepted ? box.textValue() : QString();
-    return name.isEmpty() ? QStringLiteral("vriendje") : name;
+    return name.isEmpty() ? QString::fromUtf8(kDefaultPlayerName) : name;
 }
 
 }  // namespace kwibo

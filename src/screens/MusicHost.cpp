@@ -43,7 +43,7 @@ void MusicHost::Form_Load()
 
 void MusicHost::Form_Unload()
 {
-    if (MediaPlayer1().playState() == MediaPlayer::Playing)
+    if (MediaPlayer1().playState() == PlayState::Playing)
         MediaPlayer1().stop();
 }
 

@@ -25,7 +25,7 @@ QPointer<ScoresScreen>& loadedScreen()
 // Courier New, or the fixed-pitch font that stands in for it, so the columns line up.
 QFont listFont()
 {
-    QFont font = scaledFont(QStringLiteral("Courier New"), 12, true);
+    QFont font = scaledFont(QStringLiteral("Courier New"), 12);
     font.setStyleHint(QFont::TypeWriter);
     return font;
 }
@@ -35,8 +35,8 @@ void setListColours(QListWidget* list)
 {
     QPalette palette = list->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Text, vbColor(palette::DarkBlue));
-        palette.setColor(group, QPalette::Base, vbColor(palette::LightYellow));
+        palette.setColor(group, QPalette::Text, vbColor(palette::kDarkBlue));
+        palette.setColor(group, QPalette::Base, vbColor(palette::kLightYellow));
     }
     list->setPalette(palette);
 }
@@ -48,12 +48,12 @@ ScoresScreen::ScoresScreen()
 {
     setObjectName(QStringLiteral("frmScores1"));
     setWindowTitle(QStringLiteral("  KWIBO  -  DE  TOP  10"));
-    setBackground(this, vbColor(palette::FormGrey));
+    setBackground(this, vbColor(palette::kFormGrey));
     setFixedSize(twips(6435), twips(4305));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    const LabelLook heading{vbColor(palette::Navy), arialFont(15.75, false, true), std::nullopt};
+    const LabelLook heading{.color = vbColor(palette::kNavy), .font = arialFont(15.75, {.bold = false, .underline = true})};
     Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Gebruikers :"), twipsRect(600, 120, 1935, 375),
                        heading);
     Label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("S"), twipsRect(4800, 120, 255, 375), heading);
@@ -72,13 +72,13 @@ ScoresScreen::ScoresScreen()
     lstScores->setGridSize(QSize(lstScores->contentsRect().width(), lstScores->fontMetrics().height()));
     lstScores->setTextElideMode(Qt::ElideNone);
 
-    const LabelLook key{Qt::black, arialFont(12), std::nullopt};
+    const LabelLook key{.color = Qt::black, .font = arialFont(12)};
     Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("S = Score"), twipsRect(360, 3480, 2055, 375), key);
     Label4 = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("O = soort oefening"),
                        twipsRect(360, 3840, 2775, 375), key);
 
     cmdSluiten = makeButton(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"),
-                            twipsRect(3240, 3600, 1455, 585), arialFont(18, false), vbColor(palette::LightCyan));
+                            twipsRect(3240, 3600, 1455, 585), arialFont(18, {.bold = false}), vbColor(palette::kLightCyan));
     cmdSluiten->setDefault(true);
     pressOnEnter(this, cmdSluiten);
     connect(cmdSluiten, &QPushButton::clicked, this, &ScoresScreen::on_cmdSluiten_clicked);
@@ -116,7 +116,7 @@ bool scoresScreenLoaded()
 void showScoreLines(QListWidget& list, const HighScoreTable& table)
 {
     list.clear();
-    for (int i = 1; i <= HighScoreTable::EntryCount; ++i)
+    for (int i = 1; i <= HighScoreTable::kEntryCount; ++i)
         list.addItem(QString::fromStdString(table.ListLine(i)));
 }
 

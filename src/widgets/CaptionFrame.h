@@ -17,7 +17,6 @@ public:
     void setLook(const QColor& background, const QColor& captionColor, const QFont& captionFont);
     QString caption() const { return caption_; }
     QColor background() const { return background_; }
-    QColor captionColor() const { return captionColor_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

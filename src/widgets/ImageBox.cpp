@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace kwibo {
 
 ImageBox::ImageBox(QWidget* parent, const QString& name, const QRect& place)
@@ -47,9 +49,18 @@ void ImageBox::setBorder(bool on)
     update();
 }
 
+void ImageBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The first click of a double-click has been reported already; the
+    // second one is not a click of its own.
+    releaseEndsDoubleClick_ = true;
+    QLabel::mouseDoubleClickEvent(event);
+}
+
 void ImageBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    const bool partOfDoubleClick = std::exchange(releaseEndsDoubleClick_, false);
+    if (!partOfDoubleClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     QLabel::mouseReleaseEvent(event);
 }

@@ -7,7 +7,7 @@
 namespace kwibo {
 
 // A picture stretched to the control, optionally framed by a single border,
-// that reports clicks. It remembers which file its picture came from.
+// that reports clicks, a double-click as one click. It remembers which file its picture came from.
 class ImageBox : public QLabel {
     Q_OBJECT
 public:
@@ -26,12 +26,14 @@ signals:
     void clicked();
 
 protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString sourcePath_;
     bool border_ = false;
+    bool releaseEndsDoubleClick_ = false;
 };
 
 }  // namespace kwibo

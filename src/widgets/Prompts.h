@@ -6,14 +6,11 @@ class QWidget;
 
 namespace kwibo {
 
-constexpr int PromptYes = 6;
-constexpr int PromptNo = 7;
+// The answers of a Yes/No prompt, with the values the message box gave them.
+enum class PromptAnswer { Yes = 6, No = 7 };
 
 // A modal question with the information icon and the buttons Yes (the
-// default) and No. Returns PromptYes or PromptNo.
-int askYesNo(QWidget* parent, const QString& title, const QString& text);
-
-// A modal message with the information icon and one OK button.
-void tellInformation(QWidget* parent, const QString& title, const QString& text);
+// default) and No.
+PromptAnswer askYesNo(QWidget* parent, const QString& title, const QString& text);
 
 }  // namespace kwibo

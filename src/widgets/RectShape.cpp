@@ -54,9 +54,9 @@ namespace kwibo {
 std::pair<RectShape*, RectShape*> makePlayAreaEdge(QWidget* form)
 {
     auto* bottom = new RectShape(form, QStringLiteral("Line1"), QRect(twipsPoint(0, 8400), QSize(twips(12000), 2)));
-    bottom->setFill(vbColor(palette::White));
+    bottom->setFill(vbColor(palette::kWhite));
     auto* right = new RectShape(form, QStringLiteral("Line2"), QRect(twipsPoint(12000, 0), QSize(2, twips(8400))));
-    right->setFill(vbColor(palette::MenuBar));
+    right->setFill(vbColor(palette::kMenuBar));
     return {bottom, right};
 }
 

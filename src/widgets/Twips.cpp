@@ -22,19 +22,18 @@ QPoint twipsPoint(int left, int top)
     return {twips(left), twips(top)};
 }
 
-QFont scaledFont(const QString& family, double points, bool bold)
+QFont scaledFont(const QString& family, double points, FontStyle style)
 {
     QFont font(family);
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0 * kPlayAreaScale)));
-    font.setBold(bold);
+    font.setBold(style.bold);
+    font.setUnderline(style.underline);
     return font;
 }
 
-QFont arialFont(double points, bool bold, bool underline)
+QFont arialFont(double points, FontStyle style)
 {
-    QFont font = scaledFont(QStringLiteral("Arial"), points, bold);
-    font.setUnderline(underline);
-    return font;
+    return scaledFont(QStringLiteral("Arial"), points, style);
 }
 
 QColor vbColor(std::uint32_t bbggrr)

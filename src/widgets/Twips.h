@@ -21,8 +21,12 @@ QPoint twipsPoint(int left, int top);
 
 // An Arial font of the given point size; the pixel size is fixed (96 dots per
 // inch) so that text has the same size on every display.
-QFont arialFont(double points, bool bold = true, bool underline = false);
-QFont scaledFont(const QString& family, double points, bool bold);
+struct FontStyle {
+    bool bold = true;
+    bool underline = false;
+};
+QFont arialFont(double points, FontStyle style = {});
+QFont scaledFont(const QString& family, double points, FontStyle style = {});
 
 // A colour written as &H00BBGGRR&. System colours (&H80000000& and up) take
 // the matching colour of the application palette.

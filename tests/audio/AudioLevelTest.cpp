@@ -30,7 +30,7 @@ TEST(AudioLevel, TuneAndGoodSoundTogetherStayBelowFullScale)
     SdlMediaPlayer music;
     music.setFileName(KWIBO_SOURCE_DIR "/assets/Geluid/cooleys.mid");
     music.play();
-    ASSERT_EQ(music.playState(), MediaPlayer::Playing);
+    ASSERT_EQ(music.playState(), PlayState::Playing);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     SdlSoundOutput effects;
     const std::string good = LoadSound("goed.wav");

@@ -1,36 +1,42 @@
-// Checking a turn on the exercise screens: judging the boxes, the marks, the
-// score, the sound, the result box, the high-score steps, the next turn and the
-// answer countdown of exercise 1. The answer and solution boxes are filled by
-// hand; the result box is answered with Enter while the check waits in it.
+// Checking a turn on the exercise screens: the marks, the score, the sound,
+// the result box, the high-score steps, the next turn and the answer countdown
+// of exercise 1. Each turn is played as a child plays it: "Starten" is
+// clicked, the memorising time ends, the grid pictures are clicked, "Juist ?"
+// is clicked, and the result box is answered with Enter while the check waits
+// in it. Which rules judge the picks is tested on the turn itself.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
+#include "support/Controls.h"
 #include "support/StandIns.h"
-#include "screens/Globals.h"
+#include "support/TempFolder.h"
 #include "base/ProgramFolder.h"
-#include "screens/Services.h"
+#include "base/RandomSource.h"
+#include "rules/LoadSound.h"
 #include "screens/ExerciseScreen.h"
+#include "screens/Globals.h"
 #include "screens/ScoresScreen.h"
+#include "screens/Services.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
 #include "widgets/RectShape.h"
@@ -38,9 +44,16 @@
 namespace kwibo {
 namespace {
 
+using testing::clickOn;
+using testing::control;
+
 const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
 const QString kSecondLine = QStringLiteral("\r\n\r\nProbeer de volgende eens te onthouden.");
+
+// The starts of the fixture's result sounds.
+const std::string kGoodWav = "RIFF goed";
+const std::string kWrongWav = "RIFF fout";
 
 // What the screen showed while the result box was open.
 struct BoxSeen {
@@ -58,12 +71,23 @@ struct BoxSeen {
     int bar = -1;
 };
 
+// Which animal a pick clicks: the k-th one shown this turn, or the k-th one not shown.
+enum class Animal { Shown, NotShown };
+
+struct Pick {
+    Animal animal;
+    int k;
+};
+
 class CheckTest : public ::testing::Test {
 protected:
     CheckTest()
     {
         std::filesystem::create_directories(folder_.path() / "Data");
+        fixtures::writeFile(folder_.path() / "Geluid" / "goed.wav", kGoodWav);
+        fixtures::writeFile(folder_.path() / "Geluid" / "fout.wav", kWrongWav);
         setProgramFolder(folder_.path());
+        RandomSource::instance().useFixedSeed(1);
         auto sound = std::make_unique<testing::RecordingSoundOutput>();
         sound_ = sound.get();
         setSoundOutput(std::move(sound));
@@ -75,25 +99,61 @@ protected:
 
     ~CheckTest() override
     {
+        screen_.reset();
         if (scoresScreenLoaded())
             delete &frmScores1();
         setSoundOutput(nullptr);
+        RandomSource::instance().useClock();
         setProgramFolder(previousFolder_);
     }
 
     ExerciseScreen& open(const ExerciseConfig& config)
     {
         screen_.reset(createExerciseScreen(config));
-        screen_->GoodSound = "good image";
-        screen_->WrongSound = "wrong image";
         return *screen_;
     }
 
-    // Fills the first boxes with the given texts and empties the rest.
-    static void fill(std::vector<QString>& boxes, const std::vector<QString>& texts)
+    template <class Control>
+    Control* find(const char* name, int index = -1) const
     {
-        for (std::size_t k = 0; k < boxes.size(); ++k)
-            boxes[k] = k < texts.size() ? texts[k] : QString();
+        return control<Control>(screen_.get(), name, index);
+    }
+
+    // Starts the first turn with a click on "Starten" and lets the memorising time end.
+    void startAndOpenTheAnswers()
+    {
+        clickOn(find<QPushButton>("cmdStarten"));
+        screen_->on_tmrTijd_timeout();
+    }
+
+    // Clicks the grid picture of the animal `pick` names; returns its index.
+    int click(const Pick& pick)
+    {
+        const std::vector<std::string>& solution = screen_->turn().Solution();
+        int index = -1;
+        if (pick.animal == Animal::Shown) {
+            index = std::stoi(solution[pick.k]);
+        } else {
+            for (int skip = pick.k; skip >= 0;) {
+                ++index;
+                if (std::find(solution.begin(), solution.end(), std::to_string(index)) == solution.end())
+                    --skip;
+            }
+        }
+        clickOn(find<ImageBox>("imgDier", index));
+        return index;
+    }
+
+    void clickAll(const std::vector<Pick>& picks)
+    {
+        for (const Pick& pick : picks)
+            click(pick);
+    }
+
+    // Clicks "Juist ?", answering the result box with Enter.
+    void checkWithJuist()
+    {
+        run([this] { clickOn(find<QPushButton>("cmdControleer")); });
     }
 
     // Runs `action`, answering the result box with Enter if one opens.
@@ -124,35 +184,34 @@ private:
         seen.text = box->text();
         seen.icon = box->icon();
         seen.buttons = box->standardButtons();
-        for (const RectShape* mark : screen_->shpDier)
+        for (int i = 0; i < screen_->config().animalCount; ++i) {
+            const auto* mark = find<RectShape>("shpDier", i);
             seen.marks.push_back(mark->isHidden() ? std::nullopt : std::optional<QColor>(mark->borderColor()));
-        seen.correctCount = screen_->CorrectCount;
-        seen.score = screen_->Score;
-        seen.scoreText = screen_->lblScore->text();
+        }
+        seen.correctCount = screen_->turn().CorrectCount();
+        seen.score = screen_->turn().Score();
+        seen.scoreText = find<QLabel>("lblScore")->text();
         seen.played = sound_->played;
-        seen.checkEnabled = screen_->cmdControleer->isEnabled();
-        seen.countdownRunning = screen_->tmrTijd2.isActive();
-        if (screen_->prgBar1)
-            seen.bar = screen_->prgBar1->value();
+        seen.checkEnabled = find<QPushButton>("cmdControleer")->isEnabled();
+        seen.countdownRunning = find<QTimer>("tmrTijd2")->isActive();
+        if (screen_->config().hasCountdown)
+            seen.bar = find<QProgressBar>("prgBar1")->value();
         seen_ = seen;
 
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(box, &enter);
+        QTest::keyClick(box, Qt::Key_Return);
     }
 
     QTimer boxWatch_;
     std::filesystem::path previousFolder_ = programFolder();
 };
 
-// --- judging, marks, score and the result box ------------------------------------------
+// --- marks, score and the result box ----------------------------------------------------
 
 struct JudgeCase {
     const char* name;
     const ExerciseConfig& (*exercise)();
-    std::vector<QString> solution;
-    std::vector<QString> answers;
+    std::vector<std::pair<Pick, QColor>> picks;  // clicked in this order, with the mark each gets
     int correct;
-    std::vector<std::pair<int, QColor>> marks;  // every other mark stays hidden
     QString title;
     QString text;
 };
@@ -167,30 +226,38 @@ class JudgeTurn : public CheckTest, public ::testing::WithParamInterface<JudgeCa
 INSTANTIATE_TEST_SUITE_P(
     Cases, JudgeTurn,
     ::testing::Values(
-        JudgeCase{"OneCorrectAndWrongOnes", exerciseOne, {"2", "5", "7"}, {"0", "5", "8"}, 1,
-                  {{0, kRed}, {5, kGreen}, {8, kRed}}, "KLAAR !",
+        JudgeCase{"OneCorrectAndOneWrong", exerciseOne,
+                  {{{Animal::Shown, 0}, kGreen}, {{Animal::NotShown, 0}, kRed}}, 1, "KLAAR !",
                   "Je hebt 1 dier JUIST onthouden." + kSecondLine},
-        JudgeCase{"OnlyWrong", exerciseTwo, {"1", "4"}, {"6", "0"}, 0, {{6, kRed}, {0, kRed}}, "OEPS !",
+        JudgeCase{"OnlyWrong", exerciseTwo,
+                  {{{Animal::NotShown, 1}, kRed}, {{Animal::NotShown, 0}, kRed}}, 0, "OEPS !",
                   "Je hebt GEEN dier JUIST onthouden !" + kSecondLine},
-        JudgeCase{"AllFiveCorrect", exerciseOne, {"3", "8", "0", "6", "1"}, {"1", "6", "0", "8", "3"}, 5,
-                  {{0, kGreen}, {1, kGreen}, {3, kGreen}, {6, kGreen}, {8, kGreen}}, "KLAAR !",
-                  "Je hebt 5 dieren JUIST onthouden." + kSecondLine},
-        JudgeCase{"TheSameShownAnimalTwice", exerciseTwo, {"3", "5", "6"}, {"5", "5"}, 2, {{5, kGreen}}, "KLAAR !",
+        JudgeCase{"SeveralCorrect", exerciseOne,
+                  {{{Animal::Shown, 1}, kGreen}, {{Animal::Shown, 0}, kGreen}}, 2, "KLAAR !",
                   "Je hebt 2 dieren JUIST onthouden." + kSecondLine},
-        JudgeCase{"NoPicks", exerciseOne, {"2", "4"}, {}, 0, {}, "OEPS !",
-                  "Je hebt GEEN dier JUIST onthouden !" + kSecondLine}),
+        JudgeCase{"TheSameShownAnimalTwiceCountsOnce", exerciseTwo,
+                  {{{Animal::Shown, 0}, kGreen}, {{Animal::Shown, 0}, kGreen}}, 1, "KLAAR !",
+                  "Je hebt 1 dier JUIST onthouden." + kSecondLine},
+        JudgeCase{"NoPicks", exerciseOne, {}, 0, "OEPS !", "Je hebt GEEN dier JUIST onthouden !" + kSecondLine}),
     [](const ::testing::TestParamInfo<JudgeCase>& info) { return std::string(info.param.name); });
 
 TEST_P(JudgeTurn, MarksScoresAndReportsBeforeTheNextTurnStarts)
 {
     const JudgeCase& param = GetParam();
     ExerciseScreen& screen = open(param.exercise());
-    screen.Score = 7;
-    screen.lblScore->setText(QStringLiteral("7"));
-    fill(screen.txtOplossing, param.solution);
-    fill(screen.txtAntwoord, param.answers);
+    // A first turn with one correct pick, so that the case adds to a running score.
+    startAndOpenTheAnswers();
+    click({Animal::Shown, 0});
+    checkWithJuist();
+    ASSERT_TRUE(seen_.has_value()) << "no result box on the first turn";
+    EXPECT_FALSE(find<QPushButton>("cmdControleer")->isEnabled()) << "while the next turn shows its animals";
+    screen.on_tmrTijd_timeout();
+    ASSERT_TRUE(find<QPushButton>("cmdControleer")->isEnabled());
 
-    run([&] { screen.on_cmdControleer_clicked(); });
+    std::vector<std::optional<QColor>> marks(screen.config().animalCount);
+    for (const auto& [pick, colour] : param.picks)
+        marks[click(pick)] = colour;
+    checkWithJuist();
 
     ASSERT_TRUE(seen_.has_value()) << "no result box";
     EXPECT_EQ(seen_->title, param.title);
@@ -198,96 +265,161 @@ TEST_P(JudgeTurn, MarksScoresAndReportsBeforeTheNextTurnStarts)
     EXPECT_EQ(seen_->icon, QMessageBox::Information);
     EXPECT_EQ(seen_->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(seen_->correctCount, param.correct);
-    EXPECT_EQ(seen_->score, 7 + param.correct);
-    EXPECT_EQ(seen_->scoreText, QString::number(7 + param.correct));
+    EXPECT_EQ(seen_->score, 1 + param.correct);
+    EXPECT_EQ(seen_->scoreText, QString::number(1 + param.correct));
     EXPECT_FALSE(seen_->checkEnabled);
-    std::vector<std::optional<QColor>> marks(screen.shpDier.size());
-    for (const auto& [index, colour] : param.marks)
-        marks[index] = colour;
     EXPECT_EQ(seen_->marks, marks);
 
     // After the box: the next turn's scene, with the score kept.
-    EXPECT_EQ(screen.Score, 7 + param.correct);
-    EXPECT_EQ(screen.CorrectCount, 0);
-    EXPECT_GE(screen.ShownCount, 2);
-    EXPECT_TRUE(screen.tmrTijd.isActive());
-    EXPECT_TRUE(screen.fraDier->isHidden());
-    for (std::size_t i = 0; i < screen.shpDier.size(); ++i)
-        EXPECT_TRUE(screen.shpDier[i]->isHidden()) << "mark " << i;
-    for (const QString& answer : screen.txtAntwoord)
-        EXPECT_TRUE(answer.isEmpty());
+    EXPECT_EQ(screen.turn().phase(), TurnPhase::Showing);
+    EXPECT_EQ(screen.turn().Score(), 1 + param.correct);
+    EXPECT_EQ(find<QLabel>("lblScore")->text(), QString::number(1 + param.correct));
+    EXPECT_EQ(screen.turn().CorrectCount(), 0);
+    EXPECT_EQ(screen.turn().ClickCount(), 0);
+    EXPECT_GE(screen.turn().ShownCount(), 2);
+    EXPECT_TRUE(find<QTimer>("tmrTijd")->isActive());
+    EXPECT_TRUE(find<CaptionFrame>("fraDier")->isHidden());
+    for (int i = 0; i < screen.config().animalCount; ++i) {
+        EXPECT_TRUE(find<RectShape>("shpDier", i)->isHidden()) << "mark " << i;
+        EXPECT_FALSE(find<ImageBox>("imgDier", i)->hasBorder()) << "slot " << i;
+    }
+    for (const std::string& answer : screen.turn().Answers())
+        EXPECT_TRUE(answer.empty());
     int sceneShown = 0;
-    for (const ImageBox* scene : screen.imgDierB)
-        sceneShown += scene->isHidden() ? 0 : 1;
-    EXPECT_EQ(sceneShown, screen.ShownCount);
+    for (int i = 0; i < screen.config().animalCount; ++i)
+        sceneShown += find<ImageBox>("imgDierB", i)->isHidden() ? 0 : 1;
+    EXPECT_EQ(sceneShown, screen.turn().ShownCount());
 }
 
 // --- the sound -----------------------------------------------------------------------------
 
 TEST_F(CheckTest, PlaysTheResultSoundBeforeTheBoxOnlyWhenSoundIsOn)
 {
+    const std::string good = LoadSound("goed.wav");
+    const std::string wrong = LoadSound("fout.wav");
+    ASSERT_EQ(good.substr(0, kGoodWav.size()), kGoodWav);
+    ASSERT_EQ(wrong.substr(0, kWrongWav.size()), kWrongWav);
+
     const struct {
         bool soundOn;
-        std::vector<QString> answers;
+        std::vector<Pick> picks;
         std::vector<std::string> played;
     } cases[] = {
-        {true, {"2"}, {"good image"}},
-        {true, {"3"}, {"wrong image"}},
-        {true, {}, {"wrong image"}},
-        {false, {"2"}, {}},
+        {true, {{Animal::Shown, 0}}, {good}},
+        {true, {{Animal::NotShown, 0}}, {wrong}},
+        {true, {}, {wrong}},
+        {false, {{Animal::Shown, 0}}, {}},
         {false, {}, {}},
     };
     for (const auto& c : cases) {
-        ExerciseScreen& screen = open(exerciseOne());
-        screen.chkGeluid->setChecked(c.soundOn);
-        fill(screen.txtOplossing, {"2", "6"});
-        fill(screen.txtAntwoord, c.answers);
+        const std::string what = std::string("sound ") + (c.soundOn ? "on, " : "off, ") + std::to_string(c.picks.size())
+                                 + " picks";
+        open(exerciseOne());
+        if (!c.soundOn) {
+            // Sound off as the player turns it off: the settings panel, the box, "Sluiten".
+            clickOn(find<ImageBox>("imgInstellen"));
+            clickOn(find<QCheckBox>("chkGeluid"));
+            clickOn(find<QPushButton>("cmdInstellen"));
+            ASSERT_FALSE(find<QCheckBox>("chkGeluid")->isChecked()) << what;
+        }
+        startAndOpenTheAnswers();
+        clickAll(c.picks);
         sound_->played.clear();
 
-        run([&] { screen.on_cmdControleer_clicked(); });
+        checkWithJuist();
 
-        ASSERT_TRUE(seen_.has_value());
-        EXPECT_EQ(seen_->played, c.played) << "sound " << c.soundOn << ", " << c.answers.size() << " picks";
-        EXPECT_EQ(sound_->played, c.played) << "sound " << c.soundOn << ", " << c.answers.size() << " picks";
+        ASSERT_TRUE(seen_.has_value()) << what;
+        EXPECT_EQ(seen_->played, c.played) << what;
+        EXPECT_EQ(sound_->played, c.played) << what;
     }
 }
 
 // --- the high-score steps --------------------------------------------------------------------
 
-TEST_F(CheckTest, RecordsTheRunningScoreWithNameAndExerciseInTheFileAndTheTopTenList)
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+    std::map<QObject*, int> paints;
+};
+
+// Notes, when the sound starts, which of the watched widgets had been painted.
+class PaintCheckingSound : public SoundOutput {
+public:
+    explicit PaintCheckingSound(PaintCounter& counter) : counter_(counter) {}
+    void playSync(const std::string&) override { paintsAtSound = counter_.paints; }
+    std::map<QObject*, int> paintsAtSound;
+
+private:
+    PaintCounter& counter_;
+};
+
+TEST_F(CheckTest, TheMarksAndTheScoreArePaintedBeforeTheSoundPlays)
 {
-    fixtures::writeFile(folder_.path() / "Data" / "scores1.dat", "\"Bram\",3,1\r\n");
+    ExerciseScreen& screen = open(exerciseOne());
+    screen.show();
+    startAndOpenTheAnswers();
+    const int picked = click({Animal::Shown, 0});
+    QCoreApplication::processEvents();
+
+    PaintCounter counter;
+    auto* mark = find<RectShape>("shpDier", picked);
+    auto* score = find<QLabel>("lblScore");
+    mark->installEventFilter(&counter);
+    score->installEventFilter(&counter);
+    auto sound = std::make_unique<PaintCheckingSound>(counter);
+    PaintCheckingSound* heard = sound.get();
+    setSoundOutput(std::move(sound));
+
+    checkWithJuist();
+
+    EXPECT_GE(heard->paintsAtSound[mark], 1) << "the green mark was not on screen while the sound played";
+    EXPECT_GE(heard->paintsAtSound[score], 1) << "the new score was not on screen while the sound played";
+}
+
+TEST_F(CheckTest, EachCheckRecordsTheRunningScoreWithNameAndExerciseInTheFileAndTheTopTenList)
+{
+    fixtures::writeFile(folder_.path() / "Data" / "scores1.dat", "\"Bram\",1,1\r\n");
     PlayerName = QStringLiteral("Zoë");
     ExerciseScreen& screen = open(exerciseTwo());
-    screen.Score = 4;
-    screen.lblScore->setText(QStringLiteral("4"));
-    fill(screen.txtOplossing, {"1", "2"});
-    fill(screen.txtAntwoord, {"2"});
+    startAndOpenTheAnswers();
+    click({Animal::Shown, 0});
+    checkWithJuist();
+    screen.on_tmrTijd_timeout();
+    clickAll({{Animal::Shown, 0}, {Animal::Shown, 1}});
 
-    run([&] { screen.on_cmdControleer_clicked(); });
+    checkWithJuist();
 
+    ASSERT_TRUE(seen_.has_value());
+    ASSERT_EQ(screen.turn().Score(), 3);
     ASSERT_TRUE(scoresScreenLoaded());
     ScoresScreen& top = frmScores1();
     EXPECT_TRUE(top.isHidden());
     ASSERT_EQ(top.lstScores->count(), 10);
-    EXPECT_EQ(top.lstScores->item(0)->text(), QStringLiteral("1. Zoë") + QString(22, ' ') + "  5    2");
-    EXPECT_EQ(top.lstScores->item(1)->text(), QStringLiteral("2. Bram") + QString(21, ' ') + "  3    1");
+    EXPECT_EQ(top.lstScores->item(0)->text(), QStringLiteral("1. Zoë") + QString(22, ' ') + "  3    2");
+    EXPECT_EQ(top.lstScores->item(1)->text(), QStringLiteral("2. Bram") + QString(21, ' ') + "  1    1");
+    EXPECT_EQ(top.lstScores->item(2)->text(), QStringLiteral("3. Zoë") + QString(22, ' ') + "  1    2");
     EXPECT_EQ(top.lstScores->item(9)->text(), QStringLiteral("10.") + QString(25, ' ') + "  0    0");
     EXPECT_EQ(PlayerName, QStringLiteral("Zoë"));
 
     const std::string file = scoreFile();
-    EXPECT_EQ(file.substr(0, file.find("\r\n")), "\"Zo\xEB\",5,2");
+    EXPECT_EQ(file.substr(0, file.find("\r\n")), "\"Zo\xEB\",3,2");
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 10);
 }
 
 TEST_F(CheckTest, AnEmptyNameIsRecordedAsVriendje)
 {
     PlayerName.clear();
-    ExerciseScreen& screen = open(exerciseOne());
-    fill(screen.txtOplossing, {"1", "2"});
-    fill(screen.txtAntwoord, {"1", "2"});
+    open(exerciseOne());
+    startAndOpenTheAnswers();
+    clickAll({{Animal::Shown, 0}, {Animal::Shown, 1}});
 
-    run([&] { screen.on_cmdControleer_clicked(); });
+    checkWithJuist();
 
     EXPECT_EQ(PlayerName, QStringLiteral("vriendje"));
     EXPECT_EQ(frmScores1().lstScores->item(0)->text(), QStringLiteral("1. vriendje") + QString(17, ' ') + "  2    1");
@@ -299,18 +431,19 @@ TEST_F(CheckTest, AFileThatCannotBeWrittenWarnsOnceAndPlayGoesOn)
     std::filesystem::remove_all(folder_.path() / "Data");
     fixtures::writeFile(folder_.path() / "Data", "not a folder");
     ExerciseScreen& screen = open(exerciseOne());
+    clickOn(find<QPushButton>("cmdStarten"));
 
     ::testing::internal::CaptureStderr();
     for (int turn = 0; turn < 2; ++turn) {
-        fill(screen.txtOplossing, {"1", "2"});
-        fill(screen.txtAntwoord, {"1"});
-        run([&] { screen.on_cmdControleer_clicked(); });
+        screen.on_tmrTijd_timeout();
+        click({Animal::Shown, 0});
+        checkWithJuist();
         EXPECT_TRUE(seen_.has_value()) << "turn " << turn;
-        EXPECT_TRUE(screen.tmrTijd.isActive()) << "turn " << turn;
+        EXPECT_TRUE(find<QTimer>("tmrTijd")->isActive()) << "turn " << turn;
     }
     const std::string warnings = ::testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(screen.Score, 2);
+    EXPECT_EQ(screen.turn().Score(), 2);
     EXPECT_EQ(fixtures::readFile(folder_.path() / "Data"), "not a folder");
     EXPECT_NE(warnings.find("kwibo: "), std::string::npos);
     EXPECT_EQ(warnings.find("kwibo: "), warnings.rfind("kwibo: ")) << warnings;
@@ -321,36 +454,34 @@ TEST_F(CheckTest, AFileThatCannotBeWrittenWarnsOnceAndPlayGoesOn)
 TEST_F(CheckTest, JuistAfterThreeCountdownTicksStopsTheCountdown)
 {
     ExerciseScreen& screen = open(exerciseOne());
-    fill(screen.txtOplossing, {"1", "2"});
-    screen.cmdControleer->setEnabled(true);
-    screen.tmrTijd2.start();
+    startAndOpenTheAnswers();
+    ASSERT_TRUE(find<QTimer>("tmrTijd2")->isActive());
     for (int tick = 0; tick < 3; ++tick)
         screen.on_tmrTijd2_timeout();
-    EXPECT_EQ(screen.prgBar1->value(), 3);
+    EXPECT_EQ(find<QProgressBar>("prgBar1")->value(), 3);
 
-    run([&] { screen.cmdControleer->click(); });
+    checkWithJuist();
 
     ASSERT_TRUE(seen_.has_value());
     EXPECT_FALSE(seen_->countdownRunning);
-    EXPECT_FALSE(screen.tmrTijd2.isActive());
-    EXPECT_EQ(screen.CountdownStep, 1);
-    EXPECT_EQ(screen.prgBar1->value(), 0);
+    EXPECT_FALSE(find<QTimer>("tmrTijd2")->isActive());
+    EXPECT_EQ(screen.turn().CountdownStep(), 1);
+    EXPECT_EQ(find<QProgressBar>("prgBar1")->value(), 0);
 }
 
-TEST_F(CheckTest, TheTenthCountdownTickChecksTheBoxesAsTheyAre)
+TEST_F(CheckTest, TheTenthCountdownTickChecksThePicksAsTheyAre)
 {
     ExerciseScreen& screen = open(exerciseOne());
-    fill(screen.txtOplossing, {"4", "6", "7"});
-    fill(screen.txtAntwoord, {"4"});
-    screen.tmrTijd2.start();
+    startAndOpenTheAnswers();
+    const int picked = click({Animal::Shown, 0});
 
     run([&] {
         for (int tick = 1; tick <= 9; ++tick)
             screen.on_tmrTijd2_timeout();
     });
     EXPECT_FALSE(seen_.has_value()) << "checked before the tenth tick";
-    EXPECT_EQ(screen.prgBar1->value(), 9);
-    EXPECT_EQ(screen.CountdownStep, 10);
+    EXPECT_EQ(find<QProgressBar>("prgBar1")->value(), 9);
+    EXPECT_EQ(screen.turn().CountdownStep(), 10);
 
     run([&] { screen.on_tmrTijd2_timeout(); });
 
@@ -358,9 +489,9 @@ TEST_F(CheckTest, TheTenthCountdownTickChecksTheBoxesAsTheyAre)
     EXPECT_FALSE(seen_->countdownRunning);
     EXPECT_EQ(seen_->bar, 0);
     EXPECT_EQ(seen_->correctCount, 1);
-    EXPECT_EQ(seen_->marks[4], std::optional<QColor>(kGreen));
+    EXPECT_EQ(seen_->marks[picked], std::optional<QColor>(kGreen));
     EXPECT_EQ(seen_->text, "Je hebt 1 dier JUIST onthouden." + kSecondLine);
-    EXPECT_EQ(screen.CountdownStep, 1);
+    EXPECT_EQ(screen.turn().CountdownStep(), 1);
 }
 
 }  // namespace

@@ -2,20 +2,37 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <memory>
 #include <set>
+#include <string>
 
-#include "screens/Globals.h"
 #include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
 #include "screens/ExerciseScreen.h"
+#include "screens/Globals.h"
+#include "support/Controls.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
 #include "widgets/RectShape.h"
 
 namespace kwibo {
 namespace {
+
+using testing::clickOn;
+using testing::control;
+
+template <class Control = QWidget>
+Control* part(const std::unique_ptr<ExerciseScreen>& screen, const char* name, int index = -1)
+{
+    return control<Control>(screen.get(), QString::fromLatin1(name), index);
+}
+
+QTimer* timer(const std::unique_ptr<ExerciseScreen>& screen, const char* name)
+{
+    return part<QTimer>(screen, name);
+}
 
 class ExerciseScreenTest : public ::testing::Test {
 protected:
@@ -37,21 +54,23 @@ TEST_F(ExerciseScreenTest, LoadShowsScoreZeroAndHidesTheTurn)
     for (const ExerciseConfig* config : {&exerciseOne(), &exerciseTwo()}) {
         auto screen = load(*config);
         SCOPED_TRACE(screen->objectName().toStdString());
-        EXPECT_EQ(screen->lblScore->text(), QStringLiteral("0"));
-        EXPECT_TRUE(screen->fraDier->isHidden());
-        for (ImageBox* scene : screen->imgDierB)
-            EXPECT_TRUE(scene->isHidden());
-        EXPECT_FALSE(screen->cmdStarten->isHidden());
-        EXPECT_FALSE(screen->lblStarten->isHidden());
-        EXPECT_TRUE(screen->fraMuziek->isHidden());
-        EXPECT_TRUE(screen->fraInstellen3->isHidden());
-        EXPECT_EQ(screen->img02 != nullptr, config->exerciseType == 1);
-        if (screen->img02) {
-            EXPECT_TRUE(screen->img02->isHidden());
-            EXPECT_TRUE(screen->img02->sourcePath().endsWith(QStringLiteral("/Beeld/kwibo.gif")));
+        EXPECT_EQ(part<QLabel>(screen, "lblScore")->text(), QStringLiteral("0"));
+        EXPECT_TRUE(part(screen, "fraDier")->isHidden());
+        for (int i = 0; i < config->animalCount; ++i)
+            EXPECT_TRUE(part(screen, "imgDierB", i)->isHidden());
+        EXPECT_FALSE(part(screen, "cmdStarten")->isHidden());
+        EXPECT_FALSE(part(screen, "lblStarten")->isHidden());
+        EXPECT_TRUE(part(screen, "fraMuziek")->isHidden());
+        EXPECT_TRUE(part(screen, "fraInstellen3")->isHidden());
+        auto* img02 = screen->findChild<ImageBox*>(QStringLiteral("img02"));
+        EXPECT_EQ(img02 != nullptr, config->exerciseType == 1);
+        if (img02) {
+            EXPECT_TRUE(img02->isHidden());
+            EXPECT_TRUE(img02->sourcePath().endsWith(QStringLiteral("/Beeld/kwibo.gif")));
         }
-        EXPECT_TRUE(screen->tmrTitel.isActive());
-        EXPECT_FALSE(screen->tmrTijd.isActive());
+        EXPECT_TRUE(timer(screen, "tmrTitel")->isActive());
+        EXPECT_FALSE(timer(screen, "tmrTijd")->isActive());
+        EXPECT_EQ(screen->turn().phase(), TurnPhase::WaitingForStart);
         EXPECT_EQ(ExerciseType, config->exerciseType);
     }
 }
@@ -59,17 +78,16 @@ TEST_F(ExerciseScreenTest, LoadShowsScoreZeroAndHidesTheTurn)
 TEST_F(ExerciseScreenTest, TitleRotatesBackAfterAsManyTicksAsCharacters)
 {
     auto screen = load(exerciseOne());
-    const QString start = screen->TitleText;
-    ASSERT_EQ(start.size(), 41);
-    EXPECT_EQ(start, QString(30, QLatin1Char(' ')) + QStringLiteral("   KWIBO  1"));
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("   KWIBO  1"));
+    const QString start = QString(30, QLatin1Char(' ')) + QStringLiteral("   KWIBO  1");
 
     screen->on_tmrTitel_timeout();
     EXPECT_EQ(screen->windowTitle(), start.mid(1) + start.left(1));
     for (int tick = 1; tick < 41; ++tick) {
-        EXPECT_NE(screen->TitleText, start) << "tick " << tick;
+        EXPECT_NE(screen->windowTitle(), start) << "tick " << tick;
         screen->on_tmrTitel_timeout();
     }
-    EXPECT_EQ(screen->TitleText, start);
+    EXPECT_EQ(screen->windowTitle(), start);
 }
 
 TEST_F(ExerciseScreenTest, EveryBackgroundOfItsExerciseComesUp)
@@ -85,11 +103,11 @@ TEST_F(ExerciseScreenTest, EveryBackgroundOfItsExerciseComesUp)
     for (const Case& c : cases) {
         auto screen = load(*c.config);
         std::set<QString> seen;
+        // Closing the settings panel runs the load sequence again.
         for (int load = 0; load < 100; ++load) {
-            screen->Form_Load();
-            const QString file = screen->img01->sourcePath().section(QLatin1Char('/'), -1);
-            EXPECT_EQ(file, QStringLiteral("%1").arg(c.config->backgrounds[screen->RandomChoice - 1].c_str()));
-            seen.insert(file);
+            clickOn(part(screen, "imgInstellen"));
+            clickOn(part(screen, "cmdInstellen"));
+            seen.insert(part<ImageBox>(screen, "img01")->sourcePath().section(QLatin1Char('/'), -1));
         }
         EXPECT_EQ(seen, c.expected);
     }
@@ -105,38 +123,29 @@ TEST_F(ExerciseScreenTest, LoadingExerciseTwoSetsTheTypeWhileOneStaysLoaded)
     EXPECT_EQ(two->objectName(), QStringLiteral("frmKwibo2"));
 }
 
-TEST_F(ExerciseScreenTest, ResetBoardClearsMarksBordersAndBoxesButKeepsTheDraw)
+TEST_F(ExerciseScreenTest, ClosingTheSettingsPanelClearsTheBoardAndTheScore)
 {
-    auto screen = load(exerciseOne());
-    for (int i = 0; i < 9; ++i) {
-        screen->shpDier[i]->show();
-        screen->shpDier[i]->setBorderColor(Qt::red);
-        screen->imgDier[i]->setBorder(true);
-        screen->imgDierB[i]->show();
-    }
-    screen->fraDier->show();
-    screen->lstGetallen = QStringList{"3", "1"};
-    screen->txtGetal[0] = QStringLiteral("3");
-    for (int k = 0; k < 5; ++k) {
-        screen->txtAntwoord[k] = QString::number(k);
-        screen->txtOplossing[k] = QString::number(k);
-    }
+    auto screen = load(exerciseTwo());
+    clickOn(part(screen, "cmdStarten"));
+    screen->on_tmrTijd_timeout();
+    const int shown = std::stoi(screen->turn().Solution()[0]);
+    clickOn(part(screen, "imgDier", shown));
+    clickOn(part(screen, "imgDier", (shown + 1) % 7));
+    ASSERT_TRUE(part<ImageBox>(screen, "imgDier", shown)->hasBorder());
 
-    screen->ResetBoard();
+    clickOn(part(screen, "imgInstellen"));
+    clickOn(part(screen, "cmdInstellen"));
 
-    EXPECT_TRUE(screen->fraDier->isHidden());
-    for (int i = 0; i < 9; ++i) {
-        EXPECT_TRUE(screen->shpDier[i]->isHidden());
-        EXPECT_EQ(screen->shpDier[i]->borderColor(), QColor(Qt::white));
-        EXPECT_FALSE(screen->imgDier[i]->hasBorder());
-        EXPECT_TRUE(screen->imgDierB[i]->isHidden());
+    EXPECT_TRUE(part(screen, "fraDier")->isHidden());
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_TRUE(part(screen, "shpDier", i)->isHidden());
+        EXPECT_EQ(part<RectShape>(screen, "shpDier", i)->borderColor(), QColor(Qt::white));
+        EXPECT_FALSE(part<ImageBox>(screen, "imgDier", i)->hasBorder());
+        EXPECT_TRUE(part(screen, "imgDierB", i)->isHidden());
     }
-    for (int k = 0; k < 5; ++k) {
-        EXPECT_TRUE(screen->txtAntwoord[k].isEmpty());
-        EXPECT_TRUE(screen->txtOplossing[k].isEmpty());
-    }
-    EXPECT_EQ(screen->lstGetallen, (QStringList{"3", "1"}));
-    EXPECT_EQ(screen->txtGetal[0], QStringLiteral("3"));
+    for (const std::string& box : screen->turn().Answers())
+        EXPECT_TRUE(box.empty());
+    EXPECT_EQ(part<QLabel>(screen, "lblScore")->text(), QStringLiteral("0"));
 }
 
 // Places in pixels are the twips of the form divided by 15.
@@ -177,48 +186,44 @@ TEST_F(ExerciseScreenTest, ControlsSitAtTheirPlaces)
 TEST_F(ExerciseScreenTest, ColoursFontsAndTooltipsFollowTheForm)
 {
     auto screen = load(exerciseOne());
-    EXPECT_EQ(screen->lblStarten->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    EXPECT_EQ(screen->lblStarten->font().pixelSize(), 27);
-    EXPECT_TRUE(screen->lblStarten->font().bold());
-    EXPECT_EQ(screen->lblScore->palette().color(QPalette::WindowText), QColor(192, 0, 0));
-    EXPECT_EQ(screen->lblScore->font().pixelSize(), 37);
-    EXPECT_EQ(screen->cmdStarten->palette().color(QPalette::Button), QColor(255, 255, 0));
-    EXPECT_EQ(screen->fraDier->background(), QColor(255, 224, 192));
-    EXPECT_EQ(screen->fraDier->caption(), QStringLiteral("klik op de dieren die je zag "));
-    EXPECT_EQ(load(exerciseTwo())->fraDier->background(), QColor(192, 255, 255));
-    EXPECT_EQ(screen->imgMuziek2->toolTip(), QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"));
-    EXPECT_EQ(screen->imgInfo->toolTip(), QStringLiteral("Over LUMOKI"));
-    EXPECT_EQ(load(exerciseTwo())->imgInfo, nullptr);
+    auto* lblStarten = part(screen, "lblStarten");
+    auto* lblScore = part(screen, "lblScore");
+    EXPECT_EQ(lblStarten->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(lblStarten->font().pixelSize(), 27);
+    EXPECT_TRUE(lblStarten->font().bold());
+    EXPECT_EQ(lblScore->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    EXPECT_EQ(lblScore->font().pixelSize(), 37);
+    EXPECT_EQ(part(screen, "cmdStarten")->palette().color(QPalette::Button), QColor(255, 255, 0));
+    EXPECT_EQ(part<CaptionFrame>(screen, "fraDier")->background(), QColor(255, 224, 192));
+    EXPECT_EQ(part<CaptionFrame>(screen, "fraDier")->caption(), QStringLiteral("klik op de dieren die je zag "));
+    auto two = load(exerciseTwo());
+    EXPECT_EQ(part<CaptionFrame>(two, "fraDier")->background(), QColor(192, 255, 255));
+    EXPECT_EQ(part(screen, "imgMuziek2")->toolTip(), QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"));
+    EXPECT_EQ(part(screen, "imgInfo")->toolTip(), QStringLiteral("Over LUMOKI"));
+    EXPECT_EQ(two->findChild<QWidget*>(QStringLiteral("imgInfo")), nullptr);
 }
 
 TEST_F(ExerciseScreenTest, HigherScenePicturesLieOnTopAndMarksOverTheGrid)
 {
     auto screen = load(exerciseOne());
     const auto& siblings = screen->children();
-    EXPECT_LT(siblings.indexOf(screen->img01), siblings.indexOf(screen->img02));
-    EXPECT_LT(siblings.indexOf(screen->img02), siblings.indexOf(screen->imgDierB[0]));
-    EXPECT_LT(siblings.indexOf(screen->imgDierB[3]), siblings.indexOf(screen->imgDierB[8]));
-    EXPECT_LT(siblings.indexOf(screen->imgDierB[8]), siblings.indexOf(screen->fraDier));
-    const auto& inFrame = screen->fraDier->children();
-    EXPECT_LT(inFrame.indexOf(screen->imgDier[4]), inFrame.indexOf(screen->shpDier[4]));
+    EXPECT_LT(siblings.indexOf(part(screen, "img01")), siblings.indexOf(part(screen, "img02")));
+    EXPECT_LT(siblings.indexOf(part(screen, "img02")), siblings.indexOf(part(screen, "imgDierB", 0)));
+    EXPECT_LT(siblings.indexOf(part(screen, "imgDierB", 3)), siblings.indexOf(part(screen, "imgDierB", 8)));
+    EXPECT_LT(siblings.indexOf(part(screen, "imgDierB", 8)), siblings.indexOf(part(screen, "fraDier")));
+    const auto& inFrame = part(screen, "fraDier")->children();
+    EXPECT_LT(inFrame.indexOf(part(screen, "imgDier", 4)), inFrame.indexOf(part(screen, "shpDier", 4)));
 }
-
-}  // namespace
-}  // namespace kwibo
-
-namespace kwibo {
-namespace {
 
 TEST(FormPictures, ToolbarIconsAndHandPointerAreCompiledIn)
 {
     auto screen = std::unique_ptr<ExerciseScreen>(createExerciseScreen(exerciseOne()));
-    for (ImageBox* icon : {screen->imgInfo, screen->imgMuziek, screen->imgMuziek2, screen->imgHelp,
-                           screen->imgInstellen, screen->imgSluiten})
-        EXPECT_FALSE(icon->pixmap().isNull()) << icon->objectName().toStdString();
-    EXPECT_FALSE(screen->curHand->pixmap().isNull());
-    EXPECT_TRUE(screen->curHand->isHidden());
-    EXPECT_EQ(screen->imgDier[0]->cursor().shape(), Qt::BitmapCursor);
-    EXPECT_EQ(screen->imgDier[0]->cursor().hotSpot(), QPoint(12, 0));
+    for (const char* name : {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten"})
+        EXPECT_FALSE(part<ImageBox>(screen, name)->pixmap().isNull()) << name;
+    EXPECT_FALSE(part<ImageBox>(screen, "curHand")->pixmap().isNull());
+    EXPECT_TRUE(part(screen, "curHand")->isHidden());
+    EXPECT_EQ(part(screen, "imgDier", 0)->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(part(screen, "imgDier", 0)->cursor().hotSpot(), QPoint(12, 0));
 }
 
 }  // namespace

@@ -1,32 +1,38 @@
-// A turn on both exercise screens: starting it, drawing and loading the
-// animals, showing some of them, the end of the memorising time and the picks.
+// A turn on both exercise screens, played with the mouse and the keyboard:
+// starting it, loading the drawn animals into the grid and the scene, showing
+// some of them, the end of the memorising time and the picks.
 // Runs on a fixture program folder whose animal pictures are one-pixel GIFs,
 // each in a colour of its own, so a picture tells which file it came from.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMouseEvent>
-#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "support/Controls.h"
 #include "support/TempFolder.h"
 #include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
 #include "screens/ExerciseScreen.h"
+#include "screens/ScoresScreen.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
 
 namespace kwibo {
 namespace {
+
+using testing::clickOn;
+using testing::control;
 
 QRgb animalColor(const std::string& prefix, int number)
 {
@@ -51,11 +57,10 @@ struct Exercise {
     const ExerciseConfig& (*config)();
     std::string prefix;
     int animals;
-    int largestDraw;
 };
 
-const Exercise kExerciseOne{"One", exerciseOne, "dier", 9, 4};
-const Exercise kExerciseTwo{"Two", exerciseTwo, "dierB", 7, 3};
+const Exercise kExerciseOne{"One", exerciseOne, "dier", 9};
+const Exercise kExerciseTwo{"Two", exerciseTwo, "dierB", 7};
 
 void PrintTo(const Exercise& exercise, std::ostream* out)
 {
@@ -65,6 +70,55 @@ void PrintTo(const Exercise& exercise, std::ostream* out)
 std::string exerciseName(const ::testing::TestParamInfo<Exercise>& info)
 {
     return info.param.name;
+}
+
+ImageBox* gridPicture(const ExerciseScreen& screen, int index)
+{
+    return control<ImageBox>(&screen, "imgDier", index);
+}
+
+ImageBox* scenePicture(const ExerciseScreen& screen, int place)
+{
+    return control<ImageBox>(&screen, "imgDierB", place);
+}
+
+QTimer* timer(const ExerciseScreen& screen, const char* name)
+{
+    return control<QTimer>(&screen, name);
+}
+
+QRgb pictureColor(const ImageBox* image)
+{
+    return image->pixmap().toImage().pixel(0, 0);
+}
+
+void clickStarten(ExerciseScreen& screen)
+{
+    clickOn(control<QPushButton>(&screen, "cmdStarten"));
+}
+
+// Clicks "Juist ?" and answers the result box with Enter; the next turn has
+// started when this returns.
+void checkAndCloseTheResult(ExerciseScreen& screen)
+{
+    testing::answerNextBox();
+    clickOn(control<QPushButton>(&screen, "cmdControleer"));
+}
+
+// The grid index of the k-th animal shown this turn.
+int shownIndex(const ExerciseScreen& screen, int k)
+{
+    return std::stoi(screen.turn().Solution()[k]);
+}
+
+// The k-th grid index whose animal was not shown this turn.
+int hiddenIndex(const ExerciseScreen& screen, int k)
+{
+    const std::vector<std::string>& solution = screen.turn().Solution();
+    for (int i = 0;; ++i) {
+        if (std::find(solution.begin(), solution.end(), std::to_string(i)) == solution.end() && k-- == 0)
+            return i;
+    }
 }
 
 // Points the program folder at a fresh folder with every animal picture and
@@ -77,11 +131,14 @@ protected:
             writeAnimal("dier", i);
         for (int i = 0; i < 7; ++i)
             writeAnimal("dierB", i);
+        std::filesystem::create_directories(folder_.path() / "Data");
         setProgramFolder(folder_.path());
         RandomSource::instance().useFixedSeed(1);
     }
     ~TurnTest() override
     {
+        if (scoresScreenLoaded())
+            delete &frmScores1();
         RandomSource::instance().useClock();
         setProgramFolder(previousFolder_);
     }
@@ -91,21 +148,23 @@ protected:
         return folder_.path() / "Beeld" / (prefix + std::to_string(number) + ".gif");
     }
 
-    std::unique_ptr<ExerciseScreen> openScreen(const Exercise& exercise)
+    static std::unique_ptr<ExerciseScreen> openScreen(const Exercise& exercise)
     {
         return std::unique_ptr<ExerciseScreen>(createExerciseScreen(exercise.config()));
     }
 
-    // Starts turns with successive seeds until the show draw is `draw`.
-    static bool startTurnWithDraw(ExerciseScreen& screen, int draw)
+    // Opens the screen and clicks "Starten" with successive seeds until the
+    // show draw of the first turn is `draw`; null when no seed gives it.
+    static std::unique_ptr<ExerciseScreen> startWithDraw(const Exercise& exercise, int draw)
     {
         for (std::uint64_t seed = 1; seed <= 200; ++seed) {
             RandomSource::instance().useFixedSeed(seed);
-            screen.StartTurn();
-            if (screen.RandomChoice == draw)
-                return true;
+            auto screen = openScreen(exercise);
+            clickStarten(*screen);
+            if (screen->turn().ShowDraw() == draw)
+                return screen;
         }
-        return false;
+        return nullptr;
     }
 
     void writeAnimal(const std::string& prefix, int number, QRgb color)
@@ -123,22 +182,6 @@ private:
     std::filesystem::path previousFolder_ = programFolder();
 };
 
-QRgb pictureColor(const ImageBox* image)
-{
-    return image->pixmap().toImage().pixel(0, 0);
-}
-
-void click(QWidget* widget)
-{
-    const QPointF centre = QRectF(widget->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QApplication::sendEvent(widget, &release);
-}
-
 // --- on both exercises -------------------------------------------------------------
 
 class TurnOnExercise : public TurnTest, public ::testing::WithParamInterface<Exercise> {};
@@ -148,185 +191,150 @@ INSTANTIATE_TEST_SUITE_P(Exercises, TurnOnExercise, ::testing::Values(kExerciseO
 TEST_P(TurnOnExercise, StartenHidesItselfAndTheHintAndStartsTheTurn)
 {
     auto screen = openScreen(GetParam());
-    screen->cmdStarten->click();
+    auto* starten = control<QPushButton>(screen.get(), "cmdStarten");
+    auto* hint = control<QWidget>(screen.get(), "lblStarten");
+    ASSERT_FALSE(starten->isHidden());
+    ASSERT_FALSE(hint->isHidden());
+    EXPECT_FALSE(timer(*screen, "tmrTijd")->isActive());
 
-    EXPECT_TRUE(screen->cmdStarten->isHidden());
-    EXPECT_FALSE(screen->cmdStarten->isEnabled());
-    EXPECT_TRUE(screen->lblStarten->isHidden());
-    EXPECT_GE(screen->ShownCount, 2);
-    EXPECT_TRUE(screen->tmrTijd.isActive());
-    EXPECT_EQ(screen->tmrTijd.interval(), 6000);
-    EXPECT_TRUE(screen->fraDier->isHidden());
+    clickOn(starten);
+
+    EXPECT_TRUE(starten->isHidden());
+    EXPECT_FALSE(starten->isEnabled());
+    EXPECT_TRUE(hint->isHidden());
+    EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing);
+    EXPECT_GE(screen->turn().ShownCount(), 2);
+    EXPECT_TRUE(timer(*screen, "tmrTijd")->isActive());
+    EXPECT_EQ(timer(*screen, "tmrTijd")->interval(), 6000);
+    EXPECT_TRUE(control<CaptionFrame>(screen.get(), "fraDier")->isHidden());
 }
 
 TEST_P(TurnOnExercise, EnterStartsTheFirstTurn)
 {
     auto screen = openScreen(GetParam());
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(screen.get(), &enter);
+    QTest::keyClick(screen.get(), Qt::Key_Return);
 
-    EXPECT_TRUE(screen->cmdStarten->isHidden());
-    EXPECT_TRUE(screen->tmrTijd.isActive());
-    EXPECT_EQ(screen->lstGetallen.size(), GetParam().animals);
+    EXPECT_TRUE(control<QPushButton>(screen.get(), "cmdStarten")->isHidden());
+    EXPECT_TRUE(timer(*screen, "tmrTijd")->isActive());
+    EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing);
+    EXPECT_EQ(screen->turn().DrawnNumbers().size(), static_cast<std::size_t>(GetParam().animals));
 }
 
-TEST_P(TurnOnExercise, EachTurnDrawsAPermutationAndCopiesItsStartIntoTheNumberBoxes)
+TEST_P(TurnOnExercise, GridSlotAndScenePlaceShowThePictureOfTheSameDrawnFile)
 {
     const Exercise& exercise = GetParam();
     auto screen = openScreen(exercise);
-    QStringList all;
-    for (int n = 0; n < exercise.animals; ++n)
-        all << QString::number(n);
+    clickStarten(*screen);
 
-    for (int turn = 0; turn < 3; ++turn) {
-        screen->StartTurn();
-        QStringList sorted = screen->lstGetallen;
-        std::sort(sorted.begin(), sorted.end());
-        EXPECT_EQ(sorted, all) << "turn " << turn;
-        ASSERT_EQ(screen->txtGetal.size(), static_cast<std::size_t>(exercise.config().boxCount));
-        for (std::size_t k = 0; k < screen->txtGetal.size(); ++k)
-            EXPECT_EQ(screen->txtGetal[k], screen->lstGetallen[k]) << "turn " << turn << ", box " << k;
-    }
-}
-
-TEST_P(TurnOnExercise, GridSlotAndScenePlaceShowThePictureOfTheSameFile)
-{
-    const Exercise& exercise = GetParam();
-    auto screen = openScreen(exercise);
-    screen->StartTurn();
-
-    ASSERT_EQ(screen->TurnNumbers.size(), static_cast<std::size_t>(exercise.animals));
+    const std::vector<int>& numbers = screen->turn().DrawnNumbers();
+    ASSERT_EQ(numbers.size(), static_cast<std::size_t>(exercise.animals));
+    std::set<QString> files;
     for (int i = 0; i < exercise.animals; ++i) {
-        const int number = screen->lstGetallen[i].toInt();
-        EXPECT_EQ(screen->TurnNumbers[i], number);
+        const int number = numbers[i];
         const QString file = QString::fromStdString(animalFile(exercise.prefix, number).string());
-        EXPECT_EQ(screen->imgDier[i]->sourcePath(), file) << "slot " << i;
-        EXPECT_EQ(screen->imgDierB[i]->sourcePath(), file) << "scene " << i;
-        EXPECT_EQ(pictureColor(screen->imgDier[i]), animalColor(exercise.prefix, number)) << "slot " << i;
-        EXPECT_EQ(pictureColor(screen->imgDierB[i]), animalColor(exercise.prefix, number)) << "scene " << i;
+        EXPECT_EQ(gridPicture(*screen, i)->sourcePath(), file) << "slot " << i;
+        EXPECT_EQ(scenePicture(*screen, i)->sourcePath(), file) << "scene " << i;
+        EXPECT_EQ(pictureColor(gridPicture(*screen, i)), animalColor(exercise.prefix, number)) << "slot " << i;
+        EXPECT_EQ(pictureColor(scenePicture(*screen, i)), animalColor(exercise.prefix, number)) << "scene " << i;
+        files.insert(gridPicture(*screen, i)->sourcePath());
     }
+    EXPECT_EQ(files.size(), static_cast<std::size_t>(exercise.animals)) << "every animal shows once";
 }
 
 TEST_P(TurnOnExercise, EachTurnReadsThePicturesAnewAndAMissingOneLeavesItsImagesEmpty)
 {
     const Exercise& exercise = GetParam();
     auto screen = openScreen(exercise);
-    screen->StartTurn();
+    clickStarten(*screen);
+    screen->on_tmrTijd_timeout();
     const QRgb changed = qRgb(1, 2, 3);
     writeAnimal(exercise.prefix, 5, changed);
     std::filesystem::remove(animalFile(exercise.prefix, 3));
 
-    screen->StartTurn();
+    checkAndCloseTheResult(*screen);
 
-    const int changedSlot = static_cast<int>(screen->lstGetallen.indexOf(QStringLiteral("5")));
-    const int missingSlot = static_cast<int>(screen->lstGetallen.indexOf(QStringLiteral("3")));
-    ASSERT_GE(changedSlot, 0);
-    ASSERT_GE(missingSlot, 0);
-    EXPECT_EQ(pictureColor(screen->imgDier[changedSlot]), changed);
-    EXPECT_EQ(pictureColor(screen->imgDierB[changedSlot]), changed);
-    EXPECT_TRUE(screen->imgDier[missingSlot]->pixmap().isNull());
-    EXPECT_TRUE(screen->imgDierB[missingSlot]->pixmap().isNull());
-    EXPECT_GE(screen->ShownCount, 2);
-    EXPECT_TRUE(screen->tmrTijd.isActive());
-}
-
-TEST_P(TurnOnExercise, ShowDrawsStayWithinTheExerciseAndReachEveryCount)
-{
-    const Exercise& exercise = GetParam();
-    auto screen = openScreen(exercise);
-    std::vector<int> seen(exercise.largestDraw + 1, 0);
-    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
-        RandomSource::instance().useFixedSeed(seed);
-        screen->StartTurn();
-        ASSERT_GE(screen->RandomChoice, 1);
-        ASSERT_LE(screen->RandomChoice, exercise.largestDraw);
-        ++seen[screen->RandomChoice];
-    }
-    for (int draw = 1; draw <= exercise.largestDraw; ++draw)
-        EXPECT_GT(seen[draw], 0) << "draw " << draw;
-}
-
-TEST_P(TurnOnExercise, TheNextTurnKeepsTheScoreAndClearsTheTurn)
-{
-    const Exercise& exercise = GetParam();
-    auto screen = openScreen(exercise);
-    screen->StartTurn();
-    screen->on_tmrTijd_timeout();
-    screen->on_imgDier_clicked(0);
-    screen->Score = 12;
-    screen->CorrectCount = 2;
-    screen->CountdownStep = 7;
-    if (screen->prgBar1)
-        screen->prgBar1->setValue(6);
-
-    screen->StartTurn();
-
-    EXPECT_EQ(screen->Score, 12);
-    EXPECT_EQ(screen->ClickCount, 0);
-    EXPECT_EQ(screen->CorrectCount, 0);
-    EXPECT_TRUE(screen->txtAntwoord[0].isEmpty());
-    EXPECT_FALSE(screen->imgDier[0]->hasBorder());
-    EXPECT_TRUE(screen->fraDier->isHidden());
-    if (exercise.config().hasCountdown) {
-        EXPECT_EQ(screen->CountdownStep, 1);
-        EXPECT_EQ(screen->prgBar1->value(), 0);
-    } else {
-        EXPECT_EQ(screen->CountdownStep, 7);
-    }
+    ASSERT_EQ(screen->turn().phase(), TurnPhase::Showing) << "no next turn";
+    const std::vector<int>& numbers = screen->turn().DrawnNumbers();
+    const int changedSlot = static_cast<int>(std::find(numbers.begin(), numbers.end(), 5) - numbers.begin());
+    const int missingSlot = static_cast<int>(std::find(numbers.begin(), numbers.end(), 3) - numbers.begin());
+    ASSERT_LT(changedSlot, exercise.animals);
+    ASSERT_LT(missingSlot, exercise.animals);
+    EXPECT_EQ(pictureColor(gridPicture(*screen, changedSlot)), changed);
+    EXPECT_EQ(pictureColor(scenePicture(*screen, changedSlot)), changed);
+    EXPECT_TRUE(gridPicture(*screen, missingSlot)->pixmap().isNull());
+    EXPECT_TRUE(scenePicture(*screen, missingSlot)->pixmap().isNull());
+    EXPECT_GE(screen->turn().ShownCount(), 2);
+    EXPECT_TRUE(timer(*screen, "tmrTijd")->isActive());
 }
 
 TEST_P(TurnOnExercise, TheMemorisingTimeEndsWithTheAnswerFrameOpen)
 {
     const Exercise& exercise = GetParam();
     auto screen = openScreen(exercise);
-    screen->StartTurn();
-    screen->cmdControleer->setEnabled(false);
+    clickStarten(*screen);
     std::vector<bool> sceneShown;
-    for (ImageBox* scene : screen->imgDierB)
-        sceneShown.push_back(!scene->isHidden());
+    for (int i = 0; i < exercise.animals; ++i)
+        sceneShown.push_back(!scenePicture(*screen, i)->isHidden());
+    auto* img02 = screen->findChild<ImageBox*>(QStringLiteral("img02"));
+    if (exercise.config().hasTitlePicture) {
+        ASSERT_NE(img02, nullptr);
+        EXPECT_TRUE(img02->isHidden());
+    }
 
     screen->on_tmrTijd_timeout();
 
-    EXPECT_FALSE(screen->fraDier->isHidden());
-    EXPECT_TRUE(screen->cmdControleer->isEnabled());
-    EXPECT_FALSE(screen->tmrTijd.isActive());
+    EXPECT_EQ(screen->turn().phase(), TurnPhase::Answering);
+    EXPECT_FALSE(control<CaptionFrame>(screen.get(), "fraDier")->isHidden());
+    EXPECT_TRUE(control<QPushButton>(screen.get(), "cmdControleer")->isEnabled());
+    EXPECT_FALSE(timer(*screen, "tmrTijd")->isActive());
     for (int i = 0; i < exercise.animals; ++i) {
-        EXPECT_TRUE(screen->imgDierB[i]->pixmap().isNull()) << "scene " << i;
-        EXPECT_EQ(!screen->imgDierB[i]->isHidden(), sceneShown[i]) << "scene " << i;
-        EXPECT_FALSE(screen->imgDier[i]->pixmap().isNull()) << "slot " << i;
+        EXPECT_TRUE(scenePicture(*screen, i)->pixmap().isNull()) << "scene " << i;
+        EXPECT_EQ(!scenePicture(*screen, i)->isHidden(), sceneShown[i]) << "scene " << i;
+        EXPECT_FALSE(gridPicture(*screen, i)->pixmap().isNull()) << "slot " << i;
     }
     if (exercise.config().hasCountdown) {
-        EXPECT_FALSE(screen->img02->isHidden());
-        EXPECT_TRUE(screen->tmrTijd2.isActive());
-        EXPECT_EQ(screen->tmrTijd2.interval(), 1000);
+        EXPECT_FALSE(img02->isHidden());
+        EXPECT_TRUE(timer(*screen, "tmrTijd2")->isActive());
+        EXPECT_EQ(timer(*screen, "tmrTijd2")->interval(), 1000);
     } else {
-        EXPECT_EQ(screen->img02, nullptr);
-        EXPECT_FALSE(screen->tmrTijd2.isActive());
+        EXPECT_EQ(img02, nullptr);
+        EXPECT_FALSE(timer(*screen, "tmrTijd2")->isActive());
     }
 }
 
-TEST_P(TurnOnExercise, PicksFillTheAnswerBoxesUpToTheNumberShown)
+TEST_P(TurnOnExercise, PicksMarkTheClickedPicturesOnceEachUpToTheNumberShown)
 {
-    auto screen = openScreen(GetParam());
-    ASSERT_TRUE(startTurnWithDraw(*screen, 2));
-    ASSERT_EQ(screen->ShownCount, 3);
+    const Exercise& exercise = GetParam();
+    auto screen = startWithDraw(exercise, 2);
+    ASSERT_NE(screen, nullptr) << "no seed gives show draw 2";
+    ASSERT_EQ(screen->turn().ShownCount(), 3);
+    const int shown = shownIndex(*screen, 0);
+    const int hidden = hiddenIndex(*screen, 0);
+    const int third = hiddenIndex(*screen, 1);
+    const int late = hiddenIndex(*screen, 2);
+
+    // A click while the animals are being shown counts for nothing.
+    clickOn(gridPicture(*screen, late));
+    EXPECT_FALSE(gridPicture(*screen, late)->hasBorder());
+    EXPECT_EQ(screen->turn().ClickCount(), 0);
+
     screen->on_tmrTijd_timeout();
+    // The same picture twice counts once; a click past the third changes nothing.
+    clickOn(gridPicture(*screen, shown));
+    clickOn(gridPicture(*screen, shown));
+    clickOn(gridPicture(*screen, hidden));
+    clickOn(gridPicture(*screen, third));
+    clickOn(gridPicture(*screen, late));
 
-    // The same picture twice, another one, then a fourth click that must change nothing.
-    click(screen->imgDier[2]);
-    click(screen->imgDier[2]);
-    click(screen->imgDier[6]);
-    click(screen->imgDier[4]);
-    click(screen->imgDier[4]);
-
-    EXPECT_EQ(screen->ClickCount, 5);
-    EXPECT_EQ(screen->txtAntwoord[0], QStringLiteral("2"));
-    EXPECT_EQ(screen->txtAntwoord[1], QStringLiteral("2"));
-    EXPECT_EQ(screen->txtAntwoord[2], QStringLiteral("6"));
-    for (std::size_t k = 3; k < screen->txtAntwoord.size(); ++k)
-        EXPECT_TRUE(screen->txtAntwoord[k].isEmpty()) << "box " << k;
-    for (int i = 0; i < GetParam().animals; ++i)
-        EXPECT_EQ(screen->imgDier[i]->hasBorder(), i == 2 || i == 6) << "slot " << i;
+    EXPECT_EQ(screen->turn().ClickCount(), 4);
+    const std::vector<std::string>& answers = screen->turn().Answers();
+    EXPECT_EQ(answers[0], std::to_string(shown));
+    EXPECT_EQ(answers[1], std::to_string(hidden));
+    EXPECT_EQ(answers[2], std::to_string(third));
+    for (std::size_t k = 3; k < answers.size(); ++k)
+        EXPECT_TRUE(answers[k].empty()) << "box " << k;
+    for (int i = 0; i < exercise.animals; ++i)
+        EXPECT_EQ(gridPicture(*screen, i)->hasBorder(), i == shown || i == hidden || i == third) << "slot " << i;
 }
 
 // --- the show draw, case by case ------------------------------------------------------
@@ -352,21 +360,27 @@ INSTANTIATE_TEST_SUITE_P(Draws, ShowDraw,
                              return std::string(info.param.exercise.name) + "Draw" + std::to_string(info.param.draw);
                          });
 
-TEST_P(ShowDraw, ShowsTheFirstDrawnAnimalsAndWritesThemAsTheSolution)
+TEST_P(ShowDraw, ShowsTheFirstDrawnAnimalsInTheSceneAndOnlyThose)
 {
     const DrawCase& param = GetParam();
-    auto screen = openScreen(param.exercise);
-    ASSERT_TRUE(startTurnWithDraw(*screen, param.draw));
+    auto screen = startWithDraw(param.exercise, param.draw);
+    ASSERT_NE(screen, nullptr) << "no seed gives this show draw";
 
     const int shown = param.draw + 1;
-    EXPECT_EQ(screen->ShownCount, shown);
+    EXPECT_EQ(screen->turn().ShownCount(), shown);
+    const std::vector<int>& numbers = screen->turn().DrawnNumbers();
     std::vector<bool> expectedVisible(param.exercise.animals, false);
     for (int k = 0; k < shown; ++k)
-        expectedVisible[screen->txtGetal[k].toInt()] = true;
-    for (int i = 0; i < param.exercise.animals; ++i)
-        EXPECT_EQ(!screen->imgDierB[i]->isHidden(), expectedVisible[i]) << "scene " << i;
-    for (int k = 0; k < static_cast<int>(screen->txtOplossing.size()); ++k)
-        EXPECT_EQ(screen->txtOplossing[k], k < shown ? screen->txtGetal[k] : QString()) << "box " << k;
+        expectedVisible[numbers[k]] = true;
+    std::set<std::string> visible;
+    for (int i = 0; i < param.exercise.animals; ++i) {
+        EXPECT_EQ(!scenePicture(*screen, i)->isHidden(), expectedVisible[i]) << "scene " << i;
+        if (!scenePicture(*screen, i)->isHidden())
+            visible.insert(std::to_string(i));
+    }
+    // What the check will judge against is what the scene showed.
+    const std::vector<std::string>& solution = screen->turn().Solution();
+    EXPECT_EQ(std::set<std::string>(solution.begin(), solution.begin() + shown), visible);
 }
 
 }  // namespace

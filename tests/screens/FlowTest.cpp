@@ -8,6 +8,9 @@
 
 #include <deque>
 #include <memory>
+#include <set>
+#include <tuple>
+#include <utility>
 
 #include "support/StandIns.h"
 #include "screens/AboutScreen.h"
@@ -16,6 +19,7 @@
 #include "screens/ExerciseScreen.h"
 #include "screens/HelpScreen.h"
 #include "screens/ScoresScreen.h"
+#include "support/Controls.h"
 #include "widgets/Prompts.h"
 
 namespace kwibo {
@@ -104,17 +108,30 @@ void PrintTo(const FlowCase& c, std::ostream* os)
     *os << c.label;
 }
 
-class CloseFlowTest : public FlowTest, public ::testing::WithParamInterface<FlowCase> {};
+// Leaving an exercise screen by its close button or by a close request of
+// the window manager (Alt+F4, the title bar) asks the same questions.
+void leaveByCloseButton(ExerciseScreen* screen)
+{
+    testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("imgSluiten")));
+}
+
+void leaveByCloseRequest(ExerciseScreen* screen)
+{
+    screen->close();
+}
+
+class CloseFlowTest : public FlowTest,
+                      public ::testing::WithParamInterface<std::tuple<FlowCase, void (*)(ExerciseScreen*)>> {};
 
 TEST_P(CloseFlowTest, ShowsTheNextScreenAndUnloadsTheOld)
 {
-    const FlowCase& c = GetParam();
+    const auto& [c, leave] = GetParam();
     QPointer<ExerciseScreen> screen = createExerciseScreen(*c.from);
     screen->show();
     openHelpScreen();
 
     PromptAnswerer answerer(c.answers);
-    screen->on_imgSluiten_clicked();
+    leave(screen);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     ASSERT_EQ(answerer.seen.size(), c.questions.size());
@@ -130,7 +147,7 @@ TEST_P(CloseFlowTest, ShowsTheNextScreenAndUnloadsTheOld)
 
 INSTANTIATE_TEST_SUITE_P(
     Prompts, CloseFlowTest,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         FlowCase{"ExerciseOneYes", &exerciseOne(), {QMessageBox::Yes}, {kEasier}, "frmKwibo2"},
         FlowCase{"ExerciseOneNoYes", &exerciseOne(), {QMessageBox::No, QMessageBox::Yes}, {kEasier, kScores},
                  "frmScores1"},
@@ -138,7 +155,38 @@ INSTANTIATE_TEST_SUITE_P(
                  "frmEinde"},
         FlowCase{"ExerciseTwoYes", &exerciseTwo(), {QMessageBox::Yes}, {kScores}, "frmScores1"},
         FlowCase{"ExerciseTwoNo", &exerciseTwo(), {QMessageBox::No}, {kScores}, "frmEinde"}),
-    [](const ::testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.label); });
+                       ::testing::Values(leaveByCloseButton, leaveByCloseRequest)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).label)
+               + (std::get<1>(info.param) == leaveByCloseButton ? "ByButton" : "ByCloseRequest");
+    });
+
+TEST_F(FlowTest, ASecondCloseRequestWhileThePromptIsOpenAsksNothingMore)
+{
+    QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseTwo());
+    screen->show();
+    std::set<QMessageBox*> prompts;
+    bool closedAgain = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        prompts.insert(box);
+        if (!std::exchange(closedAgain, true))
+            screen->close();
+        else
+            box->button(QMessageBox::No)->click();
+    });
+    watch.start(5);
+
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(closedAgain);
+    EXPECT_EQ(prompts.size(), 1u);
+    EXPECT_NE(shownScreen("frmEinde"), nullptr);
+}
 
 TEST_F(FlowTest, TopTenSluitenLeadsToTheThankYouScreen)
 {
@@ -150,23 +198,34 @@ TEST_F(FlowTest, TopTenSluitenLeadsToTheThankYouScreen)
     EXPECT_TRUE(scores.isNull());
 }
 
-TEST_F(FlowTest, HelpButtonOpensScreensAndABackgroundClickClosesThemAll)
+TEST_F(FlowTest, EachHelpClickOpensAScreenAndOnlyTheBackgroundOrTheFormClosesThem)
 {
     std::unique_ptr<ExerciseScreen> screen(createExerciseScreen(exerciseTwo()));
-    screen->on_img01_clicked();
+    screen->resize(1000, 700);
+    auto* help = testing::control<QWidget>(screen.get(), QStringLiteral("imgHelp"));
+    auto* background = testing::control<QWidget>(screen.get(), QStringLiteral("img01"));
+    testing::clickOn(background);
     EXPECT_EQ(openHelpScreenCount(), 0);
 
-    screen->on_imgHelp_clicked();
-    screen->on_imgHelp_clicked();
+    testing::clickOn(help);
+    testing::clickOn(help);
     EXPECT_EQ(openHelpScreenCount(), 2);
     EXPECT_NE(shownScreen("frmHelp"), nullptr);
     EXPECT_EQ(shownScreen("frmHelp")->parentWidget(), nullptr);
 
-    screen->on_img01_clicked();
+    // Presses on the game's controls leave the help screens open.
+    for (const char* name : {"lblStarten", "imgMuziek2", "cmdStarten"})
+        testing::clickOn(testing::control<QWidget>(screen.get(), QString::fromLatin1(name)));
+    screen->on_tmrTijd_timeout();
+    testing::clickOn(testing::control<QWidget>(screen.get(), QStringLiteral("imgDier3")));
+    testing::clickOn(testing::control<QWidget>(screen.get(), QStringLiteral("lblScore")));
+    EXPECT_EQ(openHelpScreenCount(), 2);
+
+    testing::clickOn(background);
     EXPECT_EQ(openHelpScreenCount(), 0);
 
-    screen->on_imgHelp_clicked();
-    screen->on_Form_clicked();
+    testing::clickOn(help);
+    QTest::mouseClick(screen.get(), Qt::LeftButton, Qt::NoModifier, QPoint(950, 650));  // the grey beyond the play area
     EXPECT_EQ(openHelpScreenCount(), 0);
 }
 
@@ -174,18 +233,24 @@ TEST_F(FlowTest, AboutScreenHidesExerciseOneAndBringsTheSameScreenBack)
 {
     QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne());
     screen->show();
-    screen->Score = 12;
-    screen->on_imgInfo_clicked();
+    testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("cmdStarten")));
+    const std::vector<int> drawn = screen->turn().DrawnNumbers();
+    auto* memorising = testing::control<QTimer>(screen, QStringLiteral("tmrTijd"));
+    ASSERT_TRUE(memorising->isActive());
+    testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("imgInfo")));
 
     auto* about = qobject_cast<AboutScreen*>(shownScreen("frmGebruik"));
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(screen->isHidden());
+    EXPECT_FALSE(memorising->isActive()) << "a turn nobody can see must not go on";
 
     about->findChild<QPushButton*>(QStringLiteral("cmdSluit"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(screen.isNull());
     EXPECT_FALSE(screen->isHidden());
-    EXPECT_EQ(screen->Score, 12);
+    EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing);
+    EXPECT_TRUE(memorising->isActive());
+    EXPECT_EQ(screen->turn().DrawnNumbers(), drawn);
     EXPECT_EQ(shownScreen("frmGebruik"), nullptr);
 }
 

@@ -83,7 +83,7 @@ TEST_F(HelpScreenTest, EmptyFileNeverShowsSluiten)
     writeHelp("");
     HelpScreen* help = openHelpScreen();
     tick(help, 1000);
-    EXPECT_EQ(help->HelpLineCount, 0);
+    EXPECT_EQ(help->HelpLines.size(), 0u);
     EXPECT_TRUE(help->tmrVeld.isActive());
     EXPECT_TRUE(help->cmdEinde->isHidden());
 }
@@ -111,7 +111,7 @@ TEST_F(HelpScreenTest, LongFileShowsItsFirst3000Lines)
         text += "regel " + std::to_string(i) + "\r\n";
     writeHelp(text);
     HelpScreen* help = openHelpScreen();
-    ASSERT_EQ(help->HelpLineCount, 3000);
+    ASSERT_EQ(help->HelpLines.size(), 3000u);
     EXPECT_EQ(help->HelpLines.back(), QStringLiteral("regel 3000"));
 }
 

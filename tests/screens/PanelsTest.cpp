@@ -4,28 +4,59 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <memory>
+#include <QLabel>
+#include <QTimer>
 
-#include "support/StandIns.h"
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "base/ProgramFolder.h"
-#include "screens/Services.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/MusicHost.h"
+#include "screens/ScoresScreen.h"
+#include "screens/Services.h"
+#include "support/Controls.h"
+#include "support/StandIns.h"
+#include "support/TempFolder.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
 
 namespace kwibo {
 namespace {
 
+using testing::answerNextBox;
+using testing::clickOn;
+using testing::control;
+
+template <class Control = QWidget>
+Control* part(const std::unique_ptr<ExerciseScreen>& screen, const char* name, int index = -1)
+{
+    return control<Control>(screen.get(), QString::fromLatin1(name), index);
+}
+
 class PanelsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setProgramFolder(KWIBO_SOURCE_DIR "/assets");
+        // The pictures and sounds of the game, and a table file of the test's own.
+        for (const char* folder : {"Beeld", "Geluid"})
+            std::filesystem::create_directory_symlink(KWIBO_SOURCE_DIR "/assets/" + std::string(folder),
+                                                      folder_.path() / folder);
+        std::filesystem::create_directories(folder_.path() / "Data");
+        setProgramFolder(folder_.path());
         auto player = std::make_unique<testing::RecordingMediaPlayer>();
         player_ = player.get();
         setMediaPlayer(std::move(player));
+        setSoundOutput(std::make_unique<testing::RecordingSoundOutput>());
         frmMuziek().txtMuziek = QStringLiteral("7");
+    }
+    void TearDown() override
+    {
+        // The check of enterAnswerPhase loaded the top-10 screen.
+        if (scoresScreenLoaded())
+            delete &frmScores1();
+        setSoundOutput(nullptr);
     }
 
     std::unique_ptr<ExerciseScreen> load(const ExerciseConfig& config)
@@ -33,19 +64,21 @@ protected:
         return std::unique_ptr<ExerciseScreen>(createExerciseScreen(config));
     }
 
-    // The answer phase of a turn as the memorising time leaves it.
-    static void enterAnswerPhase(ExerciseScreen& screen)
+    // The answer phase of a second turn, after a first turn scored one point.
+    static void enterAnswerPhase(const std::unique_ptr<ExerciseScreen>& screen)
     {
-        screen.cmdStarten->setEnabled(false);
-        screen.cmdStarten->hide();
-        screen.lblStarten->hide();
-        screen.fraDier->show();
-        if (screen.config().hasCountdown)
-            screen.tmrTijd2.start();
-        screen.Score = 4;
-        screen.on_tmrTitel_timeout();  // the title bar shows the rotating text
+        clickOn(part(screen, "cmdStarten"));
+        screen->on_tmrTijd_timeout();
+        clickOn(part(screen, "imgDier", std::stoi(screen->turn().Solution()[0])));
+        answerNextBox();
+        clickOn(part(screen, "cmdControleer"));
+        screen->on_tmrTijd_timeout();
+        ASSERT_EQ(screen->turn().Score(), 1);
+        ASSERT_FALSE(part(screen, "fraDier")->isHidden());
+        screen->on_tmrTitel_timeout();  // the title bar shows the rotating text
     }
 
+    fixtures::TempFolder folder_;
     testing::RecordingMediaPlayer* player_ = nullptr;
 };
 
@@ -58,37 +91,37 @@ TEST_F(PanelsTest, AFreshMusicHostHoldsTuneSeven)
 TEST_F(PanelsTest, OkWithoutAnOptionPlaysTuneSevenTwentyTimes)
 {
     auto screen = load(exerciseOne());
-    screen->on_imgMuziek2_clicked();
-    EXPECT_FALSE(screen->imgMuziek2->isEnabled());
-    EXPECT_FALSE(screen->fraMuziek->isHidden());
+    clickOn(part(screen, "imgMuziek2"));
+    EXPECT_FALSE(part(screen, "imgMuziek2")->isEnabled());
+    EXPECT_FALSE(part(screen, "fraMuziek")->isHidden());
 
-    screen->cmdMuziekKeuze->click();
+    clickOn(part(screen, "cmdMuziekKeuze"));
 
-    EXPECT_TRUE(screen->fraMuziek->isHidden());
-    EXPECT_TRUE(screen->imgMuziek2->isEnabled());
+    EXPECT_TRUE(part(screen, "fraMuziek")->isHidden());
+    EXPECT_TRUE(part(screen, "imgMuziek2")->isEnabled());
     EXPECT_TRUE(player_->fileName.ends_with("/Geluid/pipeswed.mid"));
     EXPECT_EQ(player_->playCount, 20);
-    EXPECT_EQ(player_->state, MediaPlayer::Playing);
+    EXPECT_EQ(player_->state, PlayState::Playing);
 }
 
 TEST_F(PanelsTest, ChosenOptionIsSharedWithTheOtherScreen)
 {
     auto one = load(exerciseOne());
-    one->on_imgMuziek2_clicked();
-    one->optMuziek[6]->click();  // "regendansje"
-    EXPECT_EQ(one->optMuziek[6]->text(), QStringLiteral("regendansje"));
-    EXPECT_TRUE(one->optMuziek[6]->isChecked());
+    clickOn(part(one, "imgMuziek2"));
+    clickOn(part(one, "optMuziek", 6));  // "regendansje"
+    EXPECT_EQ(part<QRadioButton>(one, "optMuziek", 6)->text(), QStringLiteral("regendansje"));
+    EXPECT_TRUE(part<QRadioButton>(one, "optMuziek", 6)->isChecked());
     EXPECT_EQ(frmMuziek().txtMuziek, QStringLiteral("6"));
-    one->cmdMuziekKeuze->click();
+    clickOn(part(one, "cmdMuziekKeuze"));
     EXPECT_TRUE(player_->fileName.ends_with("/Geluid/singingrain.mid"));
     EXPECT_EQ(player_->playCount, 20);
 
     player_->calls.clear();
     auto two = load(exerciseTwo());
-    two->on_imgMuziek2_clicked();
-    for (QRadioButton* option : two->optMuziek)
-        EXPECT_FALSE(option->isChecked());
-    two->cmdMuziekKeuze->click();
+    clickOn(part(two, "imgMuziek2"));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(part<QRadioButton>(two, "optMuziek", i)->isChecked());
+    clickOn(part(two, "cmdMuziekKeuze"));
     EXPECT_EQ(player_->calls, (std::vector<std::string>{"stop", "file " + player_->fileName, "count 20", "play"}));
     EXPECT_TRUE(player_->fileName.ends_with("/Geluid/singingrain.mid"));
 }
@@ -96,58 +129,72 @@ TEST_F(PanelsTest, ChosenOptionIsSharedWithTheOtherScreen)
 TEST_F(PanelsTest, MusicButtonTogglesWhilePanelStaysOpen)
 {
     auto screen = load(exerciseTwo());
-    screen->on_imgMuziek2_clicked();
-    player_->state = MediaPlayer::Playing;
-    screen->on_imgMuziek_clicked();
-    EXPECT_EQ(player_->state, MediaPlayer::Stopped);
-    screen->on_imgMuziek_clicked();
-    EXPECT_EQ(player_->state, MediaPlayer::Playing);
-    EXPECT_FALSE(screen->fraMuziek->isHidden());
+    clickOn(part(screen, "imgMuziek2"));
+    player_->state = PlayState::Playing;
+    clickOn(part(screen, "imgMuziek"));
+    EXPECT_EQ(player_->state, PlayState::Stopped);
+    clickOn(part(screen, "imgMuziek"));
+    EXPECT_EQ(player_->state, PlayState::Playing);
+    EXPECT_FALSE(part(screen, "fraMuziek")->isHidden());
+}
+
+TEST_F(PanelsTest, ADoubleClickOnAToolbarIconIsOneClick)
+{
+    auto screen = load(exerciseOne());
+    player_->state = PlayState::Playing;
+    player_->calls.clear();
+    testing::doubleClickOn(part(screen, "imgMuziek"));
+    EXPECT_EQ(player_->calls, std::vector<std::string>{"stop"});
+
+    clickOn(part(screen, "imgMuziek"));
+    EXPECT_EQ(player_->calls, (std::vector<std::string>{"stop", "play"})) << "a single click after it still counts";
 }
 
 TEST_F(PanelsTest, ClosingSettingsDuringExerciseOneAnswerReloadsAndKeepsTheCountdown)
 {
     auto screen = load(exerciseOne());
-    enterAnswerPhase(*screen);
-    screen->on_imgInstellen_clicked();
-    EXPECT_FALSE(screen->fraInstellen3->isHidden());
-    screen->chkGeluid->setChecked(false);
+    enterAnswerPhase(screen);
+    clickOn(part(screen, "imgInstellen"));
+    EXPECT_FALSE(part(screen, "fraInstellen3")->isHidden());
+    part<QCheckBox>(screen, "chkGeluid")->setChecked(false);
 
-    screen->cmdInstellen->click();
+    clickOn(part(screen, "cmdInstellen"));
 
-    EXPECT_TRUE(screen->fraInstellen3->isHidden());
-    EXPECT_EQ(screen->Score, 0);
-    EXPECT_EQ(screen->lblScore->text(), QStringLiteral("0"));
-    EXPECT_TRUE(screen->fraDier->isHidden());
-    EXPECT_TRUE(screen->tmrTijd2.isActive());
-    EXPECT_EQ(screen->TitleText.size(), 71);
-    EXPECT_FALSE(screen->chkGeluid->isChecked());
-    EXPECT_TRUE(screen->cmdStarten->isHidden());
+    EXPECT_TRUE(part(screen, "fraInstellen3")->isHidden());
+    EXPECT_EQ(screen->turn().Score(), 0);
+    EXPECT_EQ(part<QLabel>(screen, "lblScore")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(part(screen, "fraDier")->isHidden());
+    EXPECT_TRUE(part<QTimer>(screen, "tmrTijd2")->isActive());
+    screen->on_tmrTitel_timeout();
+    EXPECT_EQ(screen->windowTitle().size(), 71) << "the reload puts 30 blanks before the title as it stood";
+    EXPECT_FALSE(part<QCheckBox>(screen, "chkGeluid")->isChecked());
+    EXPECT_TRUE(part(screen, "cmdStarten")->isHidden());
 }
 
 TEST_F(PanelsTest, ClosingSettingsDuringExerciseTwoAnswerBringsStartenBack)
 {
     auto screen = load(exerciseTwo());
-    enterAnswerPhase(*screen);
-    screen->on_imgInstellen_clicked();
-    screen->cmdInstellen->click();
+    enterAnswerPhase(screen);
+    clickOn(part(screen, "imgInstellen"));
+    clickOn(part(screen, "cmdInstellen"));
 
-    EXPECT_EQ(screen->Score, 0);
-    EXPECT_TRUE(screen->fraDier->isHidden());
-    EXPECT_FALSE(screen->cmdStarten->isHidden());
-    EXPECT_TRUE(screen->cmdStarten->isEnabled());
-    EXPECT_FALSE(screen->lblStarten->isHidden());
+    EXPECT_EQ(screen->turn().Score(), 0);
+    EXPECT_TRUE(part(screen, "fraDier")->isHidden());
+    EXPECT_FALSE(part(screen, "cmdStarten")->isHidden());
+    EXPECT_TRUE(part(screen, "cmdStarten")->isEnabled());
+    EXPECT_FALSE(part(screen, "lblStarten")->isHidden());
 }
 
 TEST_F(PanelsTest, ClosingSettingsBeforeTheFirstTurnKeepsTheWaitingScreen)
 {
     auto screen = load(exerciseTwo());
     screen->on_tmrTitel_timeout();
-    screen->on_imgInstellen_clicked();
-    screen->cmdInstellen->click();
-    EXPECT_FALSE(screen->cmdStarten->isHidden());
-    EXPECT_TRUE(screen->fraDier->isHidden());
-    EXPECT_EQ(screen->TitleText.size(), 71);
+    clickOn(part(screen, "imgInstellen"));
+    clickOn(part(screen, "cmdInstellen"));
+    EXPECT_FALSE(part(screen, "cmdStarten")->isHidden());
+    EXPECT_TRUE(part(screen, "fraDier")->isHidden());
+    screen->on_tmrTitel_timeout();
+    EXPECT_EQ(screen->windowTitle().size(), 71) << "the reload puts 30 blanks before the title as it stood";
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::string silentWav(std::uint32_t samples)
            le32(44100) + le16(2) + le16(16) + "data" + le32(dataSize) + std::string(dataSize, '\0');
 }
 
-bool waitForState(const MediaPlayer& player, int state, std::chrono::seconds limit)
+bool waitForState(const MediaPlayer& player, PlayState state, std::chrono::seconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
@@ -66,12 +66,12 @@ protected:
 TEST_F(SdlAudioTest, TunePlaysThenStopsAfterItsPlayCount)
 {
     SdlMediaPlayer player;
-    EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
+    EXPECT_EQ(player.playState(), PlayState::Stopped);
     player.setFileName(midiPath_);
     player.setPlayCount(2);
     player.play();
-    EXPECT_EQ(player.playState(), MediaPlayer::Playing);
-    EXPECT_TRUE(waitForState(player, MediaPlayer::Stopped, 10s));
+    EXPECT_EQ(player.playState(), PlayState::Playing);
+    EXPECT_TRUE(waitForState(player, PlayState::Stopped, 10s));
 }
 
 TEST_F(SdlAudioTest, StopEndsPlayingAndPlayStartsAgain)
@@ -81,9 +81,9 @@ TEST_F(SdlAudioTest, StopEndsPlayingAndPlayStartsAgain)
     player.setPlayCount(20);
     player.play();
     player.stop();
-    EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
+    EXPECT_EQ(player.playState(), PlayState::Stopped);
     player.play();
-    EXPECT_EQ(player.playState(), MediaPlayer::Playing);
+    EXPECT_EQ(player.playState(), PlayState::Playing);
     player.stop();
 }
 
@@ -93,7 +93,7 @@ TEST_F(SdlAudioTest, MissingOrBrokenTuneStaysSilent)
     for (const std::string& path : {std::string("/nonexistent/tune.mid"), folder_.path().toStdString()}) {
         player.setFileName(path);
         player.play();
-        EXPECT_EQ(player.playState(), MediaPlayer::Stopped) << path;
+        EXPECT_EQ(player.playState(), PlayState::Stopped) << path;
     }
 }
 

@@ -89,7 +89,7 @@ TEST_F(StartupTest, TickLoadsMusicShowsExerciseOneAndAsksTheName)
 
     EXPECT_TRUE(musicHostLoaded());
     EXPECT_FALSE(frmMuziek().isVisible());
-    EXPECT_EQ(player_->state, MediaPlayer::Playing);
+    EXPECT_EQ(player_->state, PlayState::Playing);
     EXPECT_NE(player_->fileName.find("cooleys.mid"), std::string::npos);
 
     EXPECT_TRUE(exerciseShownWhileBoxOpen_);

@@ -12,13 +12,13 @@ class RecordingMediaPlayer : public MediaPlayer {
 public:
     void setFileName(const std::string& path) override { fileName = path; calls.push_back("file " + path); }
     void setPlayCount(int count) override { playCount = count; calls.push_back("count " + std::to_string(count)); }
-    int playState() const override { return state; }
-    void play() override { state = Playing; calls.push_back("play"); }
-    void stop() override { state = Stopped; calls.push_back("stop"); }
+    PlayState playState() const override { return state; }
+    void play() override { state = PlayState::Playing; calls.push_back("play"); }
+    void stop() override { state = PlayState::Stopped; calls.push_back("stop"); }
 
     std::string fileName;
     int playCount = 1;
-    int state = Stopped;
+    PlayState state = PlayState::Stopped;
     std::vector<std::string> calls;
 };
 

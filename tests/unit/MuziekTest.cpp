@@ -1,6 +1,7 @@
 #include "rules/Muziek.h"
 
 #include "base/ProgramFolder.h"
+#include "support/StandIns.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,19 +17,6 @@ namespace fs = std::filesystem;
 using fixtures::TempFolder;
 using fixtures::writeFile;
 using Calls = std::vector<std::string>;
-
-// Records what is asked of the player; reports the play state it is given.
-class RecordingPlayer : public MediaPlayer {
-public:
-    void setFileName(const std::string& path) override { calls.push_back("file " + path); }
-    void setPlayCount(int count) override { calls.push_back("count " + std::to_string(count)); }
-    int playState() const override { return state; }
-    void play() override { calls.push_back("play"); }
-    void stop() override { calls.push_back("stop"); }
-
-    int state = Stopped;
-    Calls calls;
-};
 
 // The program folder and the current directory are two different folders.
 class MuziekTest : public ::testing::Test {
@@ -55,7 +43,7 @@ protected:
     fs::path previousCurrent = fs::current_path();
     fs::path previousProgram = programFolder();
     TempFolder folder;
-    RecordingPlayer player;
+    testing::RecordingMediaPlayer player;
 };
 
 TEST_F(MuziekTest, ChosenTuneIsPlayedTwentyTimes)
@@ -89,18 +77,18 @@ TEST_F(MuziekTest, StartMusicPlaysTheStartUpTune)
 
 TEST_F(MuziekTest, ToggleActsOnlyWhenPlayingOrStopped)
 {
-    const struct { int state; Calls calls; } cases[] = {
-        {MediaPlayer::Playing, {"stop"}},
-        {MediaPlayer::Stopped, {"play"}},
-        {1, {}},
-        {3, {}},
-        {6, {}},
+    const struct { PlayState state; Calls calls; } cases[] = {
+        {PlayState::Playing, {"stop"}},
+        {PlayState::Stopped, {"play"}},
+        {PlayState{1}, {}},
+        {PlayState{3}, {}},
+        {PlayState{6}, {}},
     };
     for (const auto& c : cases) {
         player.calls.clear();
         player.state = c.state;
         ToggleMusic(player);
-        EXPECT_EQ(player.calls, c.calls) << "state " << c.state;
+        EXPECT_EQ(player.calls, c.calls) << "state " << static_cast<int>(c.state);
     }
 }
 

@@ -53,31 +53,6 @@ protected:
     UniqueRandomNumbers random;
 };
 
-TEST_F(UniqueRandomNumbersTest, SetsUpTheGeneratorFromTheRangeSize)
-{
-    const struct {
-        std::int32_t size;
-        std::vector<std::int64_t> factors;
-        std::int64_t multiplier;
-        std::int64_t increment;
-    } cases[] = {
-        {1, {}, 2, 0},
-        {7, {7}, 8, 4},
-        {8, {2}, 5, 3},
-        {9, {3}, 4, 5},
-        {10, {2, 5}, 11, 3},
-        {12, {2, 3}, 13, 7},
-    };
-    for (const auto& c : cases) {
-        UniqueRandomNumbers fresh;
-        fresh.RandomInRange(10, 10 + c.size - 1);
-        EXPECT_EQ(fresh.LastRangeSize(), c.size);
-        EXPECT_EQ(fresh.PrimeFactors(), c.factors) << "N = " << c.size;
-        EXPECT_EQ(fresh.Multiplier(), c.multiplier) << "N = " << c.size;
-        EXPECT_EQ(fresh.Increment(), c.increment) << "N = " << c.size;
-    }
-}
-
 TEST_F(UniqueRandomNumbersTest, RangeOfOneNumberAlwaysGivesThatNumber)
 {
     for (int i = 0; i < 5; ++i)
@@ -120,16 +95,6 @@ TEST_F(UniqueRandomNumbersTest, OneTurnIsAPermutationFollowingTheCycle)
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (Numbers{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_TRUE(followsCycle(turn, Cycle9));
-
-    // Taking the eighth number refilled the pool with the generator's next
-    // eight values; the ninth number was the first of them.
-    EXPECT_EQ(random.PoolPosition(), 1);
-    ASSERT_EQ(random.RandomPool().size(), 8u);
-    const int ninthPlace = placeIn(Cycle9, turn.back());
-    for (int j = 0; j < 8; ++j)
-        EXPECT_EQ(random.RandomPool()[j], Cycle9[(ninthPlace + j) % 9]) << "pool entry " << j;
-    EXPECT_EQ(random.RangeLow(), 0);
-    EXPECT_EQ(random.RangeHigh(), 8);
 }
 
 TEST_F(UniqueRandomNumbersTest, SuccessiveTurnsMoveOnThroughTheCycle)
@@ -152,20 +117,23 @@ TEST_F(UniqueRandomNumbersTest, SuccessiveTurnsMoveOnThroughTheCycle)
         }
         for (int k = 0; k < size; ++k)
             EXPECT_EQ(turns[k + size], turns[k]) << "hi = " << c.hi << ", turn " << k;
-        EXPECT_EQ(fresh.SetUpCount(), 1);
     }
 }
 
-TEST_F(UniqueRandomNumbersTest, SetsUpAgainOnlyWhenTheSizeChanges)
+TEST_F(UniqueRandomNumbersTest, AChangedRangeSizeStartsAgainFromTheNextFraction)
 {
-    random.RandomInRange(0, 8);
-    random.RandomInRange(0, 8);
-    EXPECT_EQ(random.SetUpCount(), 1);
+    // Each set-up takes one fraction: 0..8, then 0..6, then 0..8 again.
+    RandomSource::instance().useFixedSeed(7);
+    RandomSource::instance().nextFraction();
+    RandomSource::instance().nextFraction();
+    const double third = RandomSource::instance().nextFraction();
+    RandomSource::instance().useFixedSeed(7);
+
+    const std::int32_t first = random.RandomInRange(0, 8);
+    EXPECT_EQ(random.RandomInRange(0, 8), Cycle9[(placeIn(Cycle9, first) + 1) % 9]) << "same size: no new set-up";
     random.RandomInRange(0, 6);
-    EXPECT_EQ(random.SetUpCount(), 2);
-    random.RandomInRange(0, 8);
-    EXPECT_EQ(random.SetUpCount(), 3);
-    EXPECT_EQ(random.LastRangeSize(), 9);
+    const auto nearest = static_cast<std::int32_t>(std::floor(4 * third + 5 + 0.5));
+    EXPECT_EQ(random.RandomInRange(0, 8), nearest % 9);
 }
 
 TEST_F(UniqueRandomNumbersTest, WorkedExampleStartingAtZero)

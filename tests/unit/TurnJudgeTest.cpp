@@ -20,7 +20,7 @@ std::vector<Mark> marksOf(const TurnJudgement& judgement)
 {
     std::vector<Mark> marks;
     for (const auto& pick : judgement.picks) {
-        EXPECT_EQ(pick.correct, pick.colour == CorrectPickColour);
+        EXPECT_EQ(pick.correct, pick.colour == kCorrectPickColour);
         marks.push_back({pick.gridIndex, pick.colour});
     }
     return marks;

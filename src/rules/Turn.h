@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rules/ExerciseConfig.h"
+#include "rules/TurnJudge.h"
+
+namespace kwibo {
+
+// The phases of a turn, in the order they come.
+enum class TurnPhase {
+    WaitingForStart,  // "Starten" shows; no turn has begun
+    Showing,          // the shown animals stand in the scene for the memorising time
+    Answering,        // the answer frame is open and takes picks
+    Judged,           // the check has judged the picks; the next turn starts from here
+};
+
+// Told what a turn did, so that a screen can show it.
+class TurnListener {
+public:
+    virtual ~TurnListener() = default;
+    virtual void phaseChanged(TurnPhase phase) = 0;
+    // Marks and picks are gone; the scene and the grid wait for new animals.
+    virtual void boardReset() = 0;
+    // Grid slot i and scene place i show animal numbers[i].
+    virtual void animalsDrawn(const std::vector<int>& numbers) = 0;
+    // These scene places show their animal.
+    virtual void animalsShown(const std::vector<int>& places) = 0;
+    virtual void pickMarked(int gridIndex) = 0;
+    virtual void picksJudged(const std::vector<JudgedPick>& picks) = 0;
+    virtual void scoreChanged(int score) = 0;
+    virtual void countdownChanged(int value) = 0;
+};
+
+// One exercise's turns: the draw, the shown animals, the picks, the judging,
+// the running score and the answer countdown. Plain C++; the exercise screen
+// forwards clicks and timer ticks here and shows what the listener is told.
+class Turn {
+public:
+    static constexpr int kCountdownMaximum = 10;
+
+    Turn(const ExerciseConfig& exercise, TurnListener& listener);
+
+    // The screen's load sequence: the score and the counters go back to 0 and
+    // the board is cleared. A turn that is being answered without a countdown
+    // could never end behind the closed answer frame, so it goes back to
+    // waiting for "Starten"; a running scene or countdown goes on.
+    void Reload();
+
+    // Clears the board, draws the animals and shows some of them.
+    void StartTurn();
+    void ResetBoard();
+    void DrawNumbers();
+    void ShowAnimals();
+
+    // The memorising time is over: the answer frame opens.
+    void MemorisingTimeOver();
+    // A click on grid picture `gridIndex`. Counts only while answering, only
+    // as many picks as animals were shown, and once for each picture.
+    void Pick(int gridIndex);
+    // "Juist ?": judges the picks and adds the correct ones to the score.
+    // Returns false, and does nothing, outside the answer phase.
+    bool Check();
+    // One second of exercise 1's answer countdown. Returns true when the time
+    // has run out; the caller then runs the check.
+    bool CountdownTick();
+
+    TurnPhase phase() const { return phase_; }
+    int Score() const { return score_; }
+    int ShownCount() const { return shownCount_; }
+    int ClickCount() const { return clickCount_; }
+    int CorrectCount() const { return correctCount_; }
+    int CountdownStep() const { return countdownStep_; }
+    // The show draw 1..largestDraw of this turn; draw + 1 animals show.
+    int ShowDraw() const { return showDraw_; }
+    // The permutation of animal numbers drawn for this turn.
+    const std::vector<int>& DrawnNumbers() const { return drawnNumbers_; }
+    // The scene places shown, in the order they were shown, as decimal text;
+    // empty boxes after them.
+    const std::vector<std::string>& Solution() const { return solution_; }
+    // The picked grid indexes in click order, as decimal text; empty boxes after them.
+    const std::vector<std::string>& Answers() const { return answers_; }
+    const std::vector<JudgedPick>& JudgedPicks() const { return judgedPicks_; }
+
+private:
+    void setPhase(TurnPhase phase);
+    void resetCounters();
+
+    const ExerciseConfig& exercise_;
+    TurnListener& listener_;
+    TurnPhase phase_ = TurnPhase::WaitingForStart;
+    int score_ = 0;
+    int shownCount_ = 0;
+    int clickCount_ = 0;
+    int correctCount_ = 0;
+    int countdownStep_ = 1;
+    int showDraw_ = 0;
+    std::vector<int> drawnNumbers_;
+    std::vector<std::string> solution_;
+    std::vector<std::string> answers_;
+    std::vector<JudgedPick> judgedPicks_;
+};
+
+}  // namespace kwibo

@@ -1,0 +1,234 @@
+// A whole turn driven through the plain turn object, without a window: the
+// draw, the shown animals, the picks in each phase, the cap, the check, the
+// countdown of exercise 1 and the reload of the settings panel.
+
+#include "rules/Turn.h"
+
+#include "base/RandomSource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kwibo {
+namespace {
+
+// Keeps what the turn reported, in order, as short lines.
+class RecordingListener : public TurnListener {
+public:
+    void phaseChanged(TurnPhase phase) override { events.push_back("phase " + std::to_string(int(phase))); }
+    void boardReset() override { events.push_back("reset"); }
+    void animalsDrawn(const std::vector<int>& numbers) override { drawn = numbers; events.push_back("drawn"); }
+    void animalsShown(const std::vector<int>& places) override { shown = places; events.push_back("shown"); }
+    void pickMarked(int gridIndex) override { marked.push_back(gridIndex); }
+    void picksJudged(const std::vector<JudgedPick>& picks) override { judged = picks; }
+    void scoreChanged(int newScore) override { score = newScore; }
+    void countdownChanged(int value) override { countdown.push_back(value); }
+
+    std::vector<std::string> events;
+    std::vector<int> drawn;
+    std::vector<int> shown;
+    std::vector<int> marked;
+    std::vector<JudgedPick> judged;
+    int score = -1;
+    std::vector<int> countdown;
+};
+
+class TurnTest : public ::testing::Test {
+protected:
+    TurnTest() { RandomSource::instance().useFixedSeed(3); }
+    ~TurnTest() override { RandomSource::instance().useClock(); }
+
+    // A grid index that was not shown this turn.
+    static int notShown(const Turn& turn)
+    {
+        for (int i = 0;; ++i) {
+            const std::string text = std::to_string(i);
+            if (std::find(turn.Solution().begin(), turn.Solution().end(), text) == turn.Solution().end())
+                return i;
+        }
+    }
+
+    static int shownPlace(const Turn& turn, int k) { return std::stoi(turn.Solution()[k]); }
+
+    RecordingListener listener;
+};
+
+TEST_F(TurnTest, StartTurnDrawsAPermutationAndShowsItsFirstNumbers)
+{
+    for (const ExerciseConfig* exercise : {&exerciseOne(), &exerciseTwo()}) {
+        Turn turn(*exercise, listener);
+        turn.StartTurn();
+
+        EXPECT_EQ(turn.phase(), TurnPhase::Showing);
+        std::vector<int> sorted = turn.DrawnNumbers();
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<int> all(exercise->animalCount);
+        std::iota(all.begin(), all.end(), 0);
+        EXPECT_EQ(sorted, all);
+        EXPECT_EQ(listener.drawn, turn.DrawnNumbers());
+
+        const int shown = turn.ShownCount();
+        EXPECT_EQ(shown, turn.ShowDraw() + 1);
+        EXPECT_EQ(listener.shown, std::vector<int>(turn.DrawnNumbers().begin(), turn.DrawnNumbers().begin() + shown));
+        for (int k = 0; k < exercise->boxCount; ++k)
+            EXPECT_EQ(turn.Solution()[k], k < shown ? std::to_string(turn.DrawnNumbers()[k]) : "") << "box " << k;
+        EXPECT_EQ(listener.events, (std::vector<std::string>{"reset", "drawn", "shown", "phase 1"}));
+        listener.events.clear();
+    }
+}
+
+TEST_F(TurnTest, EveryShowDrawComesUpAndShowsTwoToItsMost)
+{
+    const struct { const ExerciseConfig& exercise; int most; } cases[] = {{exerciseOne(), 5}, {exerciseTwo(), 4}};
+    for (const auto& c : cases) {
+        Turn turn(c.exercise, listener);
+        std::set<int> seen;
+        for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+            RandomSource::instance().useFixedSeed(seed);
+            turn.StartTurn();
+            seen.insert(turn.ShownCount());
+        }
+        std::set<int> expected;
+        for (int n = 2; n <= c.most; ++n)
+            expected.insert(n);
+        EXPECT_EQ(seen, expected) << c.exercise.objectName;
+    }
+}
+
+TEST_F(TurnTest, PicksCountOnlyWhileAnsweringAndUpToTheNumberShown)
+{
+    Turn turn(exerciseOne(), listener);
+    turn.Pick(0);
+    turn.StartTurn();
+    turn.Pick(0);
+    EXPECT_EQ(turn.ClickCount(), 0) << "a pick before the answer frame opened";
+    EXPECT_TRUE(listener.marked.empty());
+
+    turn.MemorisingTimeOver();
+    ASSERT_EQ(turn.phase(), TurnPhase::Answering);
+    const int shown = turn.ShownCount();
+    for (int k = 0; k < shown + 2; ++k)
+        turn.Pick(k);
+
+    std::vector<int> expected(shown);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(listener.marked, expected);
+    for (int k = 0; k < exerciseOne().boxCount; ++k)
+        EXPECT_EQ(turn.Answers()[k], k < shown ? std::to_string(k) : "") << "box " << k;
+
+    ASSERT_TRUE(turn.Check());
+    turn.Pick(8);
+    EXPECT_EQ(listener.marked, expected) << "a pick after the check";
+}
+
+TEST_F(TurnTest, PickingTheSameAnimalAgainDoesNothing)
+{
+    Turn turn(exerciseTwo(), listener);
+    turn.StartTurn();
+    turn.MemorisingTimeOver();
+    const int right = shownPlace(turn, 0);
+    turn.Pick(right);
+    turn.Pick(right);
+    turn.Pick(right);
+
+    EXPECT_EQ(turn.ClickCount(), 1);
+    EXPECT_EQ(listener.marked, std::vector<int>{right});
+    EXPECT_EQ(turn.Answers()[1], "") << "the second pick box stays free";
+    ASSERT_TRUE(turn.Check());
+    EXPECT_EQ(turn.CorrectCount(), 1) << "one remembered animal is one point";
+    EXPECT_EQ(turn.Score(), 1);
+}
+
+TEST_F(TurnTest, TheCheckJudgesThePicksAndAddsTheCorrectOnesToTheScore)
+{
+    Turn turn(exerciseTwo(), listener);
+    EXPECT_FALSE(turn.Check()) << "no turn to check";
+
+    for (int round = 1; round <= 2; ++round) {
+        turn.StartTurn();
+        turn.MemorisingTimeOver();
+        const int right = shownPlace(turn, 0);
+        const int wrong = notShown(turn);
+        turn.Pick(wrong);
+        turn.Pick(right);
+        ASSERT_TRUE(turn.Check());
+
+        EXPECT_EQ(turn.phase(), TurnPhase::Judged);
+        EXPECT_EQ(turn.CorrectCount(), 1);
+        EXPECT_EQ(turn.Score(), round);
+        EXPECT_EQ(listener.score, round);
+        ASSERT_EQ(listener.judged.size(), 2u);
+        EXPECT_EQ(listener.judged[0].gridIndex, wrong);
+        EXPECT_EQ(listener.judged[0].colour, kWrongPickColour);
+        EXPECT_EQ(listener.judged[1].gridIndex, right);
+        EXPECT_EQ(listener.judged[1].colour, kCorrectPickColour);
+        EXPECT_FALSE(turn.Check()) << "a turn is judged once";
+    }
+
+    turn.StartTurn();
+    EXPECT_EQ(turn.Score(), 2) << "the score runs on over the turns";
+    EXPECT_EQ(turn.CorrectCount(), 0);
+    EXPECT_EQ(turn.ClickCount(), 0);
+}
+
+TEST_F(TurnTest, TheCountdownRunsOutOnItsTenthTick)
+{
+    Turn turn(exerciseOne(), listener);
+    EXPECT_FALSE(turn.CountdownTick()) << "no countdown before the answer phase";
+    turn.StartTurn();
+    turn.MemorisingTimeOver();
+    listener.countdown.clear();
+
+    for (int tick = 1; tick <= 9; ++tick)
+        EXPECT_FALSE(turn.CountdownTick()) << "tick " << tick;
+    EXPECT_EQ(turn.CountdownStep(), 10);
+    EXPECT_TRUE(turn.CountdownTick());
+    EXPECT_EQ(listener.countdown, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}));
+    EXPECT_EQ(turn.CountdownStep(), 1);
+
+    Turn noCountdown(exerciseTwo(), listener);
+    noCountdown.StartTurn();
+    noCountdown.MemorisingTimeOver();
+    for (int tick = 1; tick <= 12; ++tick)
+        EXPECT_FALSE(noCountdown.CountdownTick());
+}
+
+TEST_F(TurnTest, AReloadZeroesTheScoreAndReturnsAnUnendableTurnToStarten)
+{
+    const struct {
+        const char* what;
+        const ExerciseConfig& exercise;
+        bool answering;
+        TurnPhase after;
+    } cases[] = {
+        {"exercise 2 answering", exerciseTwo(), true, TurnPhase::WaitingForStart},
+        {"exercise 1 answering, its countdown ends the turn", exerciseOne(), true, TurnPhase::Answering},
+        {"exercise 2 showing, its timer opens the frame", exerciseTwo(), false, TurnPhase::Showing},
+    };
+    for (const auto& c : cases) {
+        Turn turn(c.exercise, listener);
+        turn.StartTurn();
+        turn.MemorisingTimeOver();
+        turn.Pick(shownPlace(turn, 0));
+        turn.Check();
+        turn.StartTurn();
+        if (c.answering)
+            turn.MemorisingTimeOver();
+        ASSERT_EQ(turn.Score(), 1) << c.what;
+
+        turn.Reload();
+
+        EXPECT_EQ(turn.Score(), 0) << c.what;
+        EXPECT_EQ(listener.score, 0) << c.what;
+        EXPECT_EQ(turn.phase(), c.after) << c.what;
+        EXPECT_EQ(turn.Solution(), std::vector<std::string>(c.exercise.boxCount)) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace kwibo
