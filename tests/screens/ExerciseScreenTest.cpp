@@ -22,12 +22,8 @@ namespace {
 
 using testing::clickOn;
 using testing::control;
+using testing::part;
 
-template <class Control = QWidget>
-Control* part(const std::unique_ptr<ExerciseScreen>& screen, const char* name, int index = -1)
-{
-    return control<Control>(screen.get(), QString::fromLatin1(name), index);
-}
 
 QTimer* timer(const std::unique_ptr<ExerciseScreen>& screen, const char* name)
 {

@@ -28,12 +28,8 @@ namespace {
 using testing::answerNextBox;
 using testing::clickOn;
 using testing::control;
+using testing::part;
 
-template <class Control = QWidget>
-Control* part(const std::unique_ptr<ExerciseScreen>& screen, const char* name, int index = -1)
-{
-    return control<Control>(screen.get(), QString::fromLatin1(name), index);
-}
 
 class PanelsTest : public ::testing::Test {
 protected:

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QtTest/QTest>
 
+#include <memory>
+
 namespace kwibo::testing {
 
 // A control of a screen by its name, with the index for control arrays
@@ -22,6 +24,13 @@ Control* control(const QObject* screen, const QString& name, int index = -1)
     if (!found)
         ADD_FAILURE() << "no control " << fullName.toStdString();
     return found;
+}
+
+// The same for a screen the test owns.
+template <class Control = QWidget, class Screen>
+Control* part(const std::unique_ptr<Screen>& screen, const char* name, int index = -1)
+{
+    return control<Control>(screen.get(), QString::fromLatin1(name), index);
 }
 
 // A left click in the middle of a widget, as the mouse gives it.
