@@ -21,7 +21,6 @@ namespace kwibo {
 namespace {
 
 using testing::clickOn;
-using testing::control;
 using testing::part;
 
 

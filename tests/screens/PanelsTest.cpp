@@ -27,7 +27,6 @@ namespace {
 
 using testing::answerNextBox;
 using testing::clickOn;
-using testing::control;
 using testing::part;
 
 
