@@ -107,6 +107,9 @@ bool isValidUtf8(std::string_view bytes)
 
 std::string decodeText(std::string_view bytes)
 {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
     if (isValidUtf8(bytes))
         return std::string(bytes);
     std::string text;
@@ -114,6 +117,19 @@ std::string decodeText(std::string_view bytes)
     for (const char byte : bytes)
         appendUtf8(text, windows1252ToCodePoint(static_cast<unsigned char>(byte)));
     return text;
+}
+
+std::string_view withoutCutCharacter(std::string_view bytes)
+{
+    // Look back over at most three continuation bytes for the lead byte.
+    for (std::size_t back = 1; back <= 4 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? bytes.substr(0, bytes.size() - back) : bytes;
+    }
+    return bytes;
 }
 
 std::string encodeText(std::string_view utf8)
@@ -143,6 +159,16 @@ std::size_t characterCount(std::string_view utf8)
             ++count;
     }
     return count;
+}
+
+std::string_view firstCharacters(std::string_view utf8, std::size_t count)
+{
+    std::size_t characters = 0;
+    for (std::size_t pos = 0; pos < utf8.size(); ++pos) {
+        if ((static_cast<unsigned char>(utf8[pos]) & 0xC0) != 0x80 && characters++ == count)
+            return utf8.substr(0, pos);
+    }
+    return utf8;
 }
 
 }  // namespace kwibo

@@ -4,9 +4,9 @@
 #include "base/ProgramFolder.h"
 #include "base/Rounding.h"
 #include "base/TextEncoding.h"
+#include "base/WarnOnce.h"
 
 #include <algorithm>
-#include <string_view>
 #include <system_error>
 
 namespace kwibo {
@@ -28,19 +28,11 @@ std::filesystem::path helpFilePath()
     return runtimeFile("Data", "Help.txt");
 }
 
-HelpFile readHelpLines(const std::filesystem::path& path)
+HelpFile readHelpText(std::string_view bytes)
 {
     HelpFile help;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error) && !error)
-        return help;
-    const auto bytes = readFileBytes(path);
-    if (!bytes) {
-        help.status = HelpFileStatus::Unreadable;
-        return help;
-    }
     help.status = HelpFileStatus::Read;
-    const std::string text = decodeText(*bytes);
+    const std::string text = decodeText(bytes);
     std::string_view rest = text;
     while (!rest.empty() && help.lines.size() < kMaxHelpLines) {
         const auto end = rest.find('\n');
@@ -48,8 +40,25 @@ HelpFile readHelpLines(const std::filesystem::path& path)
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        help.lines.emplace_back(line);
+        help.lines.emplace_back(firstCharacters(line, kMaxHelpLineCharacters));
     }
+    help.cut = !rest.empty();
+    return help;
+}
+
+HelpFile readHelpLines(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error)
+        return {};
+    const auto head = readFileHead(path, kMaxHelpFileBytes);
+    if (!head)
+        return {HelpFileStatus::Unreadable, {}, false};
+    HelpFile help = readHelpText(head->cut ? withoutCutCharacter(head->bytes) : head->bytes);
+    help.cut = help.cut || head->cut;
+    if (help.cut)
+        warnOnce("long help " + path.string(),
+                 path.string() + " goes past 1 MiB or 3000 lines; only its first part is shown");
     return help;
 }
 

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kwibo {
 
+// The bounds of the help reader: the help screen shows at most 3000 lines, and
+// no line longer than 500 characters fits its window.
 constexpr int kMaxHelpLines = 3000;
+constexpr std::size_t kMaxHelpLineCharacters = 500;
+constexpr std::size_t kMaxHelpFileBytes = 1024 * 1024;
 
 // runtimeFile("Data", "Help.txt")
 std::filesystem::path helpFilePath();
@@ -17,9 +23,15 @@ enum class HelpFileStatus { Read, Missing, Unreadable };
 struct HelpFile {
     HelpFileStatus status = HelpFileStatus::Missing;
     std::vector<std::string> lines;  // UTF-8, at most kMaxHelpLines
+    bool cut = false;                // the file went on past the bounds
 };
 
-// The lines of the help file (CR LF or LF ends), decoded like every text file.
+// The lines of help-file bytes (CR LF or LF ends), decoded like every text
+// file: at most kMaxHelpLines lines, each cut at kMaxHelpLineCharacters.
+HelpFile readHelpText(std::string_view bytes);
+
+// The lines of the help file, reading at most kMaxHelpFileBytes of it; a file
+// that goes past a bound gives one warning on standard error.
 HelpFile readHelpLines(const std::filesystem::path& path);
 
 // The top of line i (1-based) in pixels of the text buffer, in single precision.

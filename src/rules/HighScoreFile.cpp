@@ -1,16 +1,17 @@
 #include "rules/HighScoreFile.h"
 
 #include "base/FileBytes.h"
+#include "base/OneLineName.h"
 #include "base/ProgramFolder.h"
 #include "base/TextEncoding.h"
+#include "base/WarnOnce.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <system_error>
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kwibo {
@@ -63,7 +64,7 @@ std::optional<Record> readRecord(std::string_view line)
     const bool quoted = name.size() >= 2 && name.front() == '"' && name.back() == '"';
     if (quoted)
         name = name.substr(1, name.size() - 2);
-    record.name = std::string(name);
+    record.name = oneLineName(name);
     const auto score = readNumber(scoreField);
     const auto type = readNumber(typeField);
     record.score = score.value_or(0.0);
@@ -73,23 +74,23 @@ std::optional<Record> readRecord(std::string_view line)
     return record;
 }
 
-// Writes the bytes to a new file and flushes them to disk before it is closed.
-bool writeNewFile(const std::filesystem::path& path, std::string_view bytes)
+// The file that a path names, its symbolic links followed. A save replaces
+// that file, so that the links stay.
+std::filesystem::path linkTarget(std::filesystem::path path)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    for (std::size_t written = 0; ok && written < bytes.size();) {
-        const auto n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            written += static_cast<std::size_t>(n);
+    std::error_code error;
+    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(path, error); ++hops) {
+        const auto target = std::filesystem::read_symlink(path, error);
+        if (error)
+            break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    ok = ok && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
+    return path;
+}
+
+bool writable(const std::filesystem::path& path)
+{
+    return ::access(path.empty() ? "." : path.c_str(), W_OK) == 0;
 }
 
 }  // namespace
@@ -130,7 +131,7 @@ std::string formatHighScoreRecords(const HighScoreTable& table)
 {
     std::string text;
     for (int i = 1; i <= HighScoreTable::kEntryCount; ++i) {
-        std::string name = table.HighNames[i];
+        std::string name = oneLineName(table.HighNames[i]);
         for (char& c : name) {
             if (c == '"')
                 c = '\'';
@@ -153,30 +154,63 @@ bool HighScoreFile::load(HighScoreTable& table)
         keepCopyBeforeSave_ = false;
         return true;
     }
-    const auto bytes = readFileBytes(path_);
-    const bool clean = bytes && readHighScoreRecords(decodeText(*bytes), table).clean;
+    const auto head = readFileHead(path_, kMaxHighScoreFileBytes);
+    if (head && head->cut)
+        warnOnce("long table " + path_.string(),
+                 path_.string() + " is larger than 64 KiB; only its first 64 KiB are read");
+    const bool clean =
+        head && readHighScoreRecords(decodeText(head->cut ? withoutCutCharacter(head->bytes) : head->bytes), table).clean
+        && !head->cut;
     keepCopyBeforeSave_ = !clean;
     return clean;
 }
 
+SaveRoute chooseSaveRoute(const SaveSite& site)
+{
+    if (site.fileExists && site.fileReadOnly)
+        return SaveRoute::LeaveAlone;
+    if (site.folderWritable)
+        return SaveRoute::ReplaceByRename;
+    return site.fileExists ? SaveRoute::RewriteInPlace : SaveRoute::LeaveAlone;
+}
+
 bool HighScoreFile::save(const HighScoreTable& table)
 {
+    const std::filesystem::path target = linkTarget(path_);
+    struct stat status {};
+    const bool exists = ::stat(target.c_str(), &status) == 0;
+    // Without any write bit the file is read-only by intent, also for a user
+    // whose privileges would let it be written.
+    const SaveSite site{exists, exists && ((status.st_mode & 0222) == 0 || !writable(target)),
+                        writable(target.parent_path())};
+    const SaveRoute route = chooseSaveRoute(site);
+    if (route == SaveRoute::LeaveAlone)
+        return false;
+
+    std::error_code error;
     if (keepCopyBeforeSave_) {
-        std::error_code error;
-        auto backup = path_;
+        auto backup = target;
         backup += ".bak";
-        std::filesystem::copy_file(path_, backup, std::filesystem::copy_options::overwrite_existing, error);
+        std::filesystem::copy_file(target, backup, std::filesystem::copy_options::overwrite_existing, error);
         if (error)
             return false;
     }
-    auto temporary = path_;
+    const std::string bytes = formatHighScoreRecords(table);
+    if (route == SaveRoute::RewriteInPlace) {
+        if (!overwriteFile(target, bytes))
+            return false;
+        keepCopyBeforeSave_ = false;
+        return true;
+    }
+
+    auto temporary = target;
     temporary += ".tmp";
-    std::error_code error;
-    if (!writeNewFile(temporary, formatHighScoreRecords(table))) {
+    const std::optional<mode_t> mode = exists ? std::optional<mode_t>(status.st_mode & 07777) : std::nullopt;
+    if (!writeNewFile(temporary, bytes, mode)) {
         std::filesystem::remove(temporary, error);
         return false;
     }
-    std::filesystem::rename(temporary, path_, error);
+    std::filesystem::rename(temporary, target, error);
     if (error) {
         std::filesystem::remove(temporary, error);
         return false;

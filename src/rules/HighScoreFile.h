@@ -2,11 +2,16 @@
 
 #include "rules/HighScoreTable.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace kwibo {
+
+// The reader reads at most this much of a table file: ten records with long
+// names fit many times over.
+constexpr std::size_t kMaxHighScoreFileBytes = 64 * 1024;
 
 // runtimeFile("Data", "scores1.dat")
 std::filesystem::path highScoreFilePath();
@@ -21,17 +26,36 @@ struct HighScoreReadResult {
 // leniently: blanks around fields, a name without quotes, a number field that
 // is not a number (read as 0). A line without two commas is skipped; records
 // past the tenth are ignored. Entries after the last record keep their values.
+// A name is kept as one line of at most 255 characters (oneLineName).
 HighScoreReadResult readHighScoreRecords(std::string_view text, HighScoreTable& table);
 
 // The file bytes of all ten entries: "name",score,type CR LF each, with every
-// double quote of a name stored as a single quote; Windows-1252 when every
-// character fits, else UTF-8.
+// double quote of a name stored as a single quote and every name made one
+// line (oneLineName), so that a name can never hold a record of its own;
+// Windows-1252 when every character fits, else UTF-8.
 std::string formatHighScoreRecords(const HighScoreTable& table);
 
-// The high-score file of one screen. Loads read leniently; a missing file is an
-// empty read. A save writes a temporary file beside the target and renames it
-// over the old one. The first save after a load that was not clean first keeps
-// a copy of the old file as scores1.dat.bak.
+// How a save can replace the table file, by what the file system allows.
+enum class SaveRoute {
+    ReplaceByRename,  // a temporary file beside the old one, renamed over it
+    RewriteInPlace,   // the folder takes no new file, but the file can be written
+    LeaveAlone,       // a read-only file, or no file and a folder that takes none
+};
+
+struct SaveSite {
+    bool fileExists = false;
+    bool fileReadOnly = false;
+    bool folderWritable = false;
+};
+
+SaveRoute chooseSaveRoute(const SaveSite& site);
+
+// The high-score file of one screen. Loads read leniently, at most
+// kMaxHighScoreFileBytes; a missing file is an empty read. A save replaces the
+// file that the path leads to (through symbolic links, which stay), by the
+// route chooseSaveRoute gives; a new file keeps the old one's permission bits.
+// The first save after a load that was not clean first keeps a copy of the
+// old file beside it as scores1.dat.bak.
 class HighScoreFile {
 public:
     explicit HighScoreFile(std::filesystem::path path = highScoreFilePath());
@@ -39,7 +63,7 @@ public:
     // Returns whether the file read cleanly (a missing file does).
     bool load(HighScoreTable& table);
     // Returns false when the file could not be replaced; the old file is then
-    // left as it was.
+    // left as it was (a rewrite in place that fails halfway excepted).
     bool save(const HighScoreTable& table);
 
     const std::filesystem::path& path() const { return path_; }

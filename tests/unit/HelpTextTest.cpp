@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,47 @@ TEST_F(HelpFileTest, ReadsAtMostThreeThousandLines)
     const HelpFile help = readHelpLines(path());
     ASSERT_EQ(help.lines.size(), 3000u);
     EXPECT_EQ(help.lines.back(), "regel 3000");
+    EXPECT_TRUE(help.cut);
+}
+
+TEST_F(HelpFileTest, LongLinesAreCutAt500Characters)
+{
+    std::string umlauts;
+    for (int i = 0; i < 600; ++i)
+        umlauts += "\xC3\xAB";
+    writeFile(path(), std::string(501, 'x') + "\r\n" + std::string(500, 'y') + "\r\n" + umlauts + "\r\nkort\r\n");
+    const HelpFile help = readHelpLines(path());
+    ASSERT_EQ(help.lines.size(), 4u);
+    EXPECT_EQ(help.lines[0], std::string(500, 'x'));
+    EXPECT_EQ(help.lines[1], std::string(500, 'y'));
+    EXPECT_EQ(help.lines[2], umlauts.substr(0, 1000)) << "counted in characters";
+    EXPECT_EQ(help.lines[3], "kort");
+    EXPECT_FALSE(help.cut);
+}
+
+TEST_F(HelpFileTest, FileOfTwoMebibytesIsReadUpToOneWithOneWarning)
+{
+    // 2 MiB of UTF-8 lines: the first MiB is read, and the cut through a
+    // two-byte character does not turn the text into Windows-1252.
+    std::string bytes;
+    const std::string text = std::string(75, '-') + "\xC3\xAB" + std::string(421, '-');
+    const std::string line = text + "\r\n";  // 500 bytes; 1 MiB ends after byte 76 of a line
+    while (bytes.size() < 2 * 1024 * 1024)
+        bytes += line;
+    writeFile(path(), bytes);
+
+    ::testing::internal::CaptureStderr();
+    const HelpFile help = readHelpLines(path());
+    readHelpLines(path());
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
+    EXPECT_NE(warnings.find("Help.txt"), std::string::npos) << warnings;
+
+    EXPECT_EQ(help.status, HelpFileStatus::Read);
+    EXPECT_TRUE(help.cut);
+    ASSERT_EQ(help.lines.size(), 2098u) << "1 MiB of 500-byte lines";
+    EXPECT_EQ(help.lines.front(), text);
+    EXPECT_EQ(help.lines.back(), std::string(75, '-'));
 }
 
 TEST_F(HelpFileTest, ReportsMissingAndUnreadableFiles)

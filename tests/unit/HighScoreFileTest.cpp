@@ -1,13 +1,16 @@
 #include "rules/HighScoreFile.h"
 
 #include "base/ProgramFolder.h"
+#include "base/TextEncoding.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kwibo {
@@ -195,18 +198,183 @@ TEST_F(HighScoreFileTest, CleanFileMakesNoCopy)
     EXPECT_FALSE(fs::exists(path.string() + ".bak"));
 }
 
-TEST_F(HighScoreFileTest, ReadOnlyFolderLeavesTheOldFileIntact)
+TEST_F(HighScoreFileTest, ReadOnlyFolderWithoutAFileGetsNone)
 {
-    const std::string original = "\"Bo\",8,2\r\n";
-    writeFile(path, original);
     fs::permissions(folder.path() / "Data", fs::perms::owner_read | fs::perms::owner_exec);
     if (::access((folder.path() / "Data").c_str(), W_OK) == 0)
         GTEST_SKIP() << "running with privileges that write into read-only folders";
 
+    EXPECT_FALSE(HighScoreFile(path).save(HighScoreTable{}));
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST(HighScoreRecords, EveryNameIsOneRecordThatReadsBackAsOne)
+{
+    const std::string longName(300, 'n');
+    const struct { const char* what; std::string name; std::string stored; } cases[] = {
+        {"CR", "ab\rcd", "ab cd"},
+        {"LF", "ab\ncd\n", "ab cd "},
+        {"CR LF", "ab\r\ncd", "ab  cd"},
+        {"tab", "ab\tcd", "ab cd"},
+        {"line separator", "ab\xE2\x80\xA8" "cd", "ab cd"},
+        {"300 characters", longName, longName.substr(0, 255)},
+        {"right-to-left", "\xD7\xA9\xD7\xA8\xD7\x94 \xD8\xB9\xD9\x84\xD9\x8A", "\xD7\xA9\xD7\xA8\xD7\x94 \xD8\xB9\xD9\x84\xD9\x8A"},
+        {"forged record", "A\nX,99,1\nB", "A X,99,1 B"},
+        {"forged quoted record", "A\"\r\n\"X\",99,1\r\n\"B", "A'  'X',99,1  'B"},
+    };
+    for (const auto& c : cases) {
+        HighScoreTable table;
+        table.HighNames[1] = c.name;
+        table.HighScores[1] = 7;
+        table.HighTypes[1] = 1;
+        table.HighNames[2] = "Bo";
+        table.HighScores[2] = 5;
+        table.HighTypes[2] = 2;
+        const std::string bytes = formatHighScoreRecords(table);
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 10) << c.what;
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 10) << c.what;
+        EXPECT_EQ(bytes.find('\t'), std::string::npos) << c.what;
+
+        HighScoreTable loaded;
+        const HighScoreReadResult result = readHighScoreRecords(decodeText(bytes), loaded);
+        EXPECT_TRUE(result.clean) << c.what;
+        EXPECT_EQ(result.recordsRead, 10) << c.what;
+        EXPECT_EQ(loaded.HighNames[1], c.stored) << c.what;
+        EXPECT_EQ(loaded.HighScores[1], 7) << c.what;
+        EXPECT_EQ(loaded.HighNames[2], "Bo") << c.what;
+        EXPECT_EQ(loaded.HighScores[2], 5) << c.what;
+        EXPECT_EQ(loaded.HighScores[3], 0) << c.what;
+    }
+}
+
+TEST(HighScoreRecords, ReaderKeepsAtMost255CharactersOfAName)
+{
+    HighScoreTable table;
+    readHighScoreRecords("\"" + std::string(1000, 'x') + "\",5,1\r\nloose\tname,3,2\r\n", table);
+    EXPECT_EQ(table.HighNames[1], std::string(255, 'x'));
+    EXPECT_EQ(table.HighScores[1], 5);
+    EXPECT_EQ(table.HighNames[2], "loose name");
+}
+
+TEST_F(HighScoreFileTest, TableLargerThan64KiBIsReadUpToTheBoundWithOneWarning)
+{
+    std::string records;
+    for (int i = 1; i <= 10; ++i)
+        records += "\"p" + std::to_string(i) + "\"," + std::to_string(20 - i) + ",1\r\n";
+    std::string original = records;
+    while (original.size() < 100 * 1024)
+        original += "\"" + std::string(1000, 'z') + "\",1,1\r\n";
+    writeFile(path, original);
+
+    HighScoreFile file(path);
+    HighScoreTable table;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(file.load(table));
+    EXPECT_FALSE(file.load(table));
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
+    EXPECT_NE(warnings.find("scores1.dat"), std::string::npos) << warnings;
+    EXPECT_EQ(table.HighNames[10], "p10");
+
+    // The next save keeps the whole original beside the new table.
+    ASSERT_TRUE(file.save(table));
+    EXPECT_EQ(readFile(path.string() + ".bak"), original);
+    EXPECT_EQ(readFile(path), records);
+}
+
+TEST_F(HighScoreFileTest, ByteOrderMarkIsNotPartOfTheFirstName)
+{
+    writeFile(path, "\xEF\xBB\xBF\"Anna\",7,1\r\n\"Zo\xC3\xAB\",5,2\r\n");
+    HighScoreTable table;
+    HighScoreFile file(path);
+    EXPECT_TRUE(file.load(table));
+    EXPECT_EQ(table.HighNames[1], "Anna");
+    EXPECT_EQ(table.HighNames[2], "Zo\xC3\xAB");
+    ASSERT_TRUE(file.save(table));
+    EXPECT_EQ(readFile(path).substr(0, 15), "\"Anna\",7,1\r\n\"Zo");
+}
+
+TEST_F(HighScoreFileTest, SaveThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)
+{
+    const fs::path shared = folder.path() / "shared" / "table.dat";
+    writeFile(shared, "\"Bo\",8,2\r\n");
+    fs::create_symlink("../shared/table.dat", path);
+
+    HighScoreFile file(path);
+    HighScoreTable table;
+    ASSERT_TRUE(file.load(table));
+    EXPECT_EQ(table.HighNames[1], "Bo");
+    table.HighNames[2] = "Al";
+    table.HighScores[2] = 3;
+    ASSERT_TRUE(file.save(table));
+
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(fs::read_symlink(path), "../shared/table.dat");
+    EXPECT_EQ(readFile(shared).substr(0, 20), "\"Bo\",8,2\r\n\"Al\",3,0\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared.parent_path()), fs::directory_iterator()), 1)
+        << "no temporary file left beside the target";
+    EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1)
+        << "nothing but the link beside the link";
+}
+
+TEST_F(HighScoreFileTest, NewFileKeepsThePermissionBitsOfTheOldOne)
+{
+    for (const auto mode : {fs::perms(0600), fs::perms(0664), fs::perms(0640)}) {
+        writeFile(path, "\"Bo\",8,2\r\n");
+        fs::permissions(path, mode);
+        ASSERT_TRUE(HighScoreFile(path).save(HighScoreTable{}));
+        EXPECT_EQ(fs::status(path).permissions(), mode) << static_cast<int>(mode);
+        EXPECT_EQ(readFile(path), repeat(EmptyRecord, 10));
+    }
+}
+
+TEST_F(HighScoreFileTest, ReadOnlyFileIsLeftAloneWhateverThePrivileges)
+{
+    const std::string original = "\"Bo\",8,2\r\n";
+    writeFile(path, original);
+    fs::permissions(path, fs::perms(0444));
     HighScoreTable table;
     table.HighScores[1] = 99;
     EXPECT_FALSE(HighScoreFile(path).save(table));
     EXPECT_EQ(readFile(path), original);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0444));
+    EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+}
+
+TEST(HighScoreSaveRoute, FollowsWhatTheFileSystemAllows)
+{
+    const struct { const char* what; SaveSite site; SaveRoute route; } cases[] = {
+        {"writable folder, writable file", {true, false, true}, SaveRoute::ReplaceByRename},
+        {"writable folder, no file yet", {false, false, true}, SaveRoute::ReplaceByRename},
+        {"writable folder, read-only file", {true, true, true}, SaveRoute::LeaveAlone},
+        {"read-only folder, writable file", {true, false, false}, SaveRoute::RewriteInPlace},
+        {"read-only folder, read-only file", {true, true, false}, SaveRoute::LeaveAlone},
+        {"read-only folder, no file", {false, false, false}, SaveRoute::LeaveAlone},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(chooseSaveRoute(c.site), c.route) << c.what;
+}
+
+TEST_F(HighScoreFileTest, WritableFileInAReadOnlyFolderIsRewrittenInPlace)
+{
+    writeFile(path, "\"Bo\",8,2\r\n");
+    fs::permissions(path, fs::perms(0660));
+    struct stat before {};
+    ::stat(path.c_str(), &before);
+    fs::permissions(folder.path() / "Data", fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access((folder.path() / "Data").c_str(), W_OK) == 0)
+        GTEST_SKIP() << "running with privileges that write into read-only folders; "
+                        "HighScoreSaveRoute and FileBytes.Overwrite* cover this route";
+
+    HighScoreTable table;
+    table.HighNames[1] = "Al";
+    table.HighScores[1] = 99;
+    ASSERT_TRUE(HighScoreFile(path).save(table));
+    EXPECT_EQ(readFile(path), "\"Al\",99,0\r\n" + repeat(EmptyRecord, 9));
+    struct stat after {};
+    ::stat(path.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
 }
 
 TEST_F(HighScoreFileTest, FullDiskLeavesTheOldFileIntact)

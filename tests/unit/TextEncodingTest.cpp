@@ -61,5 +61,34 @@ TEST(TextEncoding, KeepsUtf8WhenTheSingleBytesWouldReadBackDifferently)
     EXPECT_EQ(decodeText(encodeText(text)), text);
 }
 
+TEST(TextEncoding, ByteOrderMarkAtTheStartIsLeftOut)
+{
+    EXPECT_EQ(decodeText("\xEF\xBB\xBF\"Anna\",7,1"), "\"Anna\",7,1");
+    EXPECT_EQ(decodeText("\xEF\xBB\xBFZo\xEB"), "Zo\xC3\xAB") << "Windows-1252 after the mark";
+    EXPECT_EQ(decodeText("a\xEF\xBB\xBF"), "a\xEF\xBB\xBF") << "only at the start";
+}
+
+TEST(TextEncoding, CutCharacterAtTheEndIsLeftOut)
+{
+    const struct { std::string bytes; std::string kept; } cases[] = {
+        {"Zo\xC3\xAB", "Zo\xC3\xAB"}, {"Zo\xC3", "Zo"},
+        {"a\xE2\x82", "a"}, {"a\xE2\x82\xAC", "a\xE2\x82\xAC"},
+        {"a\xF0\x9F\x90", "a"}, {"a\xF0\x9F\x90\xA0", "a\xF0\x9F\x90\xA0"},
+        {"", ""}, {"abc", "abc"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutCutCharacter(c.bytes), c.kept) << c.bytes.size();
+}
+
+TEST(TextEncoding, FirstCharactersNeverSplitACharacter)
+{
+    const std::string text = "Zo\xC3\xAB\xF0\x9F\x90\xA0!";
+    EXPECT_EQ(firstCharacters(text, 3), "Zo\xC3\xAB");
+    EXPECT_EQ(firstCharacters(text, 4), "Zo\xC3\xAB\xF0\x9F\x90\xA0");
+    EXPECT_EQ(firstCharacters(text, 5), text);
+    EXPECT_EQ(firstCharacters(text, 50), text);
+    EXPECT_EQ(firstCharacters(text, 0), "");
+}
+
 }  // namespace
 }  // namespace kwibo
