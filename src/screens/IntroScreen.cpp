@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 
+#include "base/OneLineName.h"
 #include "rules/PlayerName.h"
 #include "screens/Globals.h"
 #include "screens/ExerciseScreen.h"
@@ -90,7 +92,12 @@ QString askPlayerName(QWidget* parent)
     box.setWindowTitle(kNameTitle);
     box.setLabelText(kNamePrompt);
     box.setInputMode(QInputDialog::TextInput);
-    const QString name = box.exec() == QDialog::Accepted ? box.textValue() : QString();
+    if (auto* field = box.findChild<QLineEdit*>())
+        field->setMaxLength(static_cast<int>(kMaxNameCharacters));
+    // A pasted name may hold line breaks; the name is kept as one line.
+    const QString name = box.exec() == QDialog::Accepted
+                             ? QString::fromStdString(oneLineName(box.textValue().toStdString()))
+                             : QString();
     return name.isEmpty() ? QString::fromUtf8(kDefaultPlayerName) : name;
 }
 

@@ -29,8 +29,8 @@ public:
     QTimer Timer1;
 };
 
-// The name box of the start-up: the name as typed, "vriendje" for Cancel or
-// an empty answer.
+// The name box of the start-up: the name as typed, made one line of at most
+// 255 characters (oneLineName); "vriendje" for Cancel or an empty answer.
 QString askPlayerName(QWidget* parent);
 
 }  // namespace kwibo

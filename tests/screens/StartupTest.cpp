@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -135,6 +138,21 @@ TEST_P(PlayerNameTest, StoresTheAnswerOrVriendje)
     EXPECT_EQ(PlayerName, c.expected);
 }
 
+TEST_F(StartupTest, PastedNameIsOneLineOfAtMost255Characters)
+{
+    const QString pasted = QStringLiteral("A\nX,99,1\r\nB") + QString(300, QLatin1Char('b'));
+    QApplication::clipboard()->setText(pasted);
+    runStartup([](QInputDialog& box) {
+        auto* field = box.findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(field, &paste);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+    });
+    EXPECT_EQ(PlayerName, (QStringLiteral("A X,99,1  B") + QString(300, QLatin1Char('b'))).left(255));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Answers, PlayerNameTest,
     ::testing::Values(NameCase{"Cancel", QStringLiteral("Piet"), true, QStringLiteral("vriendje")},
@@ -142,7 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"BlanksOnly", QStringLiteral("   "), false, QStringLiteral("   ")},
                       NameCase{"TwentyCharacters", QStringLiteral("Abcdefghijklmnopqrst"), false,
                                QStringLiteral("Abcdefghijklmnopqrst")},
-                      NameCase{"Markup", QStringLiteral("<b>Zoë</b>"), false, QStringLiteral("<b>Zoë</b>")}),
+                      NameCase{"Markup", QStringLiteral("<b>Zoë</b>"), false, QStringLiteral("<b>Zoë</b>")},
+                      NameCase{"LineBreaksAndTab", QStringLiteral("ab\r\ncd\n\tx"), false,
+                               QStringLiteral("ab  cd  x")},
+                      NameCase{"LineSeparator", QStringLiteral("ab\u2028cd\u2029"), false, QStringLiteral("ab cd ")},
+                      NameCase{"OnlyALineBreak", QStringLiteral("\n"), false, QStringLiteral(" ")},
+                      NameCase{"ThreeHundredCharacters", QString(300, QLatin1Char('x')), false,
+                               QString(255, QLatin1Char('x'))}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
