@@ -29,10 +29,15 @@ bool HighScoreTable::InsertScore(std::string& playerName, double score, int exer
 
 std::string HighScoreTable::ListLine(int i) const
 {
+    return ListLine(i, HighNames[i]);
+}
+
+std::string HighScoreTable::ListLine(int i, std::string_view shownName) const
+{
     constexpr std::size_t kNameWidth = 25;
     std::string line = std::to_string(i) + (i < 10 ? ". " : ".");
-    line += HighNames[i];
-    const std::size_t nameLength = characterCount(HighNames[i]);
+    line += shownName;
+    const std::size_t nameLength = characterCount(shownName);
     if (nameLength < kNameWidth)
         line.append(kNameWidth - nameLength, ' ');
     line += "  " + formatScoreNumber(HighScores[i]) + "    " + formatScoreNumber(HighTypes[i]);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include "screens/EndScreen.h"
 #include "rules/HighScoreFile.h"
@@ -41,7 +42,49 @@ void setListColours(QListWidget* list)
     list->setPalette(palette);
 }
 
+// Whether the bidirectional algorithm could let a name reorder the rest of its
+// row: a right-to-left character, an Arabic digit or a direction control.
+bool mayReorderTheRow(const QString& name)
+{
+    for (const char32_t c : name.toUcs4()) {
+        switch (QChar::direction(c)) {
+        case QChar::DirR: case QChar::DirAL: case QChar::DirAN:
+        case QChar::DirLRE: case QChar::DirLRO: case QChar::DirRLE: case QChar::DirRLO: case QChar::DirPDF:
+        case QChar::DirLRI: case QChar::DirRLI: case QChar::DirFSI: case QChar::DirPDI:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+QString scoreRowText(const HighScoreTable& table, int i, const QFontMetrics& metrics, int room)
+{
+    // The name always starts after "1. " or "10.".
+    constexpr int kNameStart = 3;
+    const QString name = QString::fromStdString(table.HighNames[i]);
+    const bool isolate = mayReorderTheRow(name);
+    const auto row = [&](const QString& shown) {
+        QString text = QString::fromStdString(table.ListLine(i, shown.toStdString()));
+        if (isolate) {
+            text.insert(kNameStart + shown.size(), QChar(0x2069));  // POP DIRECTIONAL ISOLATE
+            text.insert(kNameStart, QChar(0x2068));                // FIRST STRONG ISOLATE
+        }
+        return text;
+    };
+    QString shown = name;
+    QString text = row(shown);
+    // Each pass cuts the name by what still sticks out, so it ends.
+    while (metrics.horizontalAdvance(text) > room && !shown.isEmpty()) {
+        const int overflow = metrics.horizontalAdvance(text) - room;
+        shown = metrics.elidedText(name, Qt::ElideRight, metrics.horizontalAdvance(shown) - overflow);
+        text = row(shown);
+    }
+    return text;
+}
 
 ScoresScreen::ScoresScreen()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -115,9 +158,12 @@ bool scoresScreenLoaded()
 
 void showScoreLines(QListWidget& list, const HighScoreTable& table)
 {
+    // The room the item delegate leaves for the text of a row.
+    const int textMargin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    const int room = list.contentsRect().width() - 2 * textMargin;
     list.clear();
     for (int i = 1; i <= HighScoreTable::kEntryCount; ++i)
-        list.addItem(QString::fromStdString(table.ListLine(i)));
+        list.addItem(scoreRowText(table, i, list.fontMetrics(), room));
 }
 
 }  // namespace kwibo

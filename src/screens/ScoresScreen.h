@@ -4,6 +4,7 @@
 
 #include "rules/HighScoreTable.h"
 
+class QFontMetrics;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -39,7 +40,13 @@ public:
 ScoresScreen& frmScores1();
 bool scoresScreenLoaded();
 
-// Replaces the list's lines with the ten lines of the table.
+// The row of entry i as the list shows it: the table's line, kept left to
+// right by setting off a name that could reorder it as an isolate of its own,
+// and with the name shortened with "…" when the line is wider than `room`
+// pixels. The table and its file keep the whole name.
+QString scoreRowText(const HighScoreTable& table, int i, const QFontMetrics& metrics, int room);
+
+// Replaces the list's lines with the ten rows of the table.
 void showScoreLines(QListWidget& list, const HighScoreTable& table);
 
 }  // namespace kwibo

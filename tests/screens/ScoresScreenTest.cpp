@@ -11,9 +11,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextLayout>
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "support/TempFolder.h"
 #include "screens/EndScreen.h"
@@ -31,9 +33,10 @@ class ScoresScreenTest : public ::testing::Test {
 protected:
     ScoresScreenTest()
     {
-        fixtures::writeFile(folder_.path() / "Data" / "scores1.dat", kTenRecords);
+        fixtures::writeFile(scoreFile(), kTenRecords);
         setProgramFolder(folder_.path());
     }
+    std::filesystem::path scoreFile() const { return folder_.path() / "Data" / "scores1.dat"; }
     ~ScoresScreenTest() override
     {
         if (scoresScreenLoaded())
@@ -131,6 +134,80 @@ TEST_F(ScoresScreenTest, SluitenAndEnterOpenTheEndScreenAndCloseTheTopTen)
         EXPECT_FALSE(scoresScreenLoaded()) << "by Enter: " << byEnter;
         delete end;
     }
+}
+
+// The left edge of each character of a row as the list lays it out: one line,
+// left to right, in the list's font.
+std::vector<qreal> characterLefts(const QListWidget& list, const QString& text)
+{
+    QTextLayout layout(text, list.font());
+    QTextOption option;
+    option.setTextDirection(list.layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    std::vector<qreal> lefts;
+    for (int i = 0; i < text.size(); ++i)
+        lefts.push_back(line.cursorToX(i));
+    return lefts;
+}
+
+TEST_F(ScoresScreenTest, RightToLeftNamesKeepTheRowLeftToRight)
+{
+    const QString names[] = {
+        QStringLiteral("שרה"),
+        QStringLiteral("Anna שרה"),
+        QStringLiteral("علي ٣"),
+        QStringLiteral("\u202Eomed"),  // an override that is never closed
+    };
+    QString file;
+    for (int i = 0; i < 4; ++i)
+        file += QStringLiteral("\"%1\",%2,%3\r\n").arg(names[i]).arg(40 - i).arg(1 + i % 2);
+    fixtures::writeFile(scoreFile(), file.toStdString());
+
+    ScoresScreen& screen = frmScores1();
+    screen.show();
+    for (int row = 0; row < 4; ++row) {
+        const QString text = screen.lstScores->item(row)->text();
+        const QString score = QString::number(40 - row);
+        const int scoreAt = text.lastIndexOf(QStringLiteral("  ") + score + QStringLiteral("    ")) + 2;
+        const int nameAt = text.indexOf(names[row]);
+        ASSERT_GT(nameAt, 2) << row;
+        ASSERT_GT(scoreAt, nameAt) << row;
+
+        const std::vector<qreal> lefts = characterLefts(*screen.lstScores, text);
+        for (int i = nameAt; i < nameAt + names[row].size(); ++i) {
+            EXPECT_LT(lefts[i], lefts[scoreAt]) << "row " << row << ": name character " << i << " after the score";
+            EXPECT_GT(lefts[i], lefts[0]) << "row " << row << ": name character " << i << " before the number";
+        }
+        EXPECT_LT(lefts[scoreAt], lefts[text.size() - 1]) << "row " << row << ": type before the score";
+    }
+    // A name that cannot reorder its row stays as it is.
+    EXPECT_EQ(screen.lstScores->item(4)->text(), QStringLiteral("5. ") + QString(25, ' ') + "  0    0");
+}
+
+TEST_F(ScoresScreenTest, NameTooWideIsShortenedOnScreenOnly)
+{
+    const std::string longName = "Annemarie" + std::string(191, 'x');
+    const std::string file = "\"" + longName + "\",41,1\r\n\"Bram\",30,2\r\n";
+    fixtures::writeFile(scoreFile(), file);
+
+    ScoresScreen& screen = frmScores1();
+    screen.show();
+    QListWidget* list = screen.lstScores;
+    const QString text = list->item(0)->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("1. Annemarie"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("…  41    1"))) << text.toStdString();
+    // The whole row, score and type included, lies inside the list.
+    const QRect rowRect = list->visualItemRect(list->item(0));
+    EXPECT_TRUE(list->viewport()->rect().contains(rowRect));
+    EXPECT_LE(list->fontMetrics().horizontalAdvance(text), rowRect.width());
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("2. Bram") + QString(21, ' ') + "  30    2");
+
+    EXPECT_EQ(screen.HighTable.HighNames[1], longName);
+    EXPECT_EQ(fixtures::readFile(scoreFile()), file);
 }
 
 }  // namespace
