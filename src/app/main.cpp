@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "screens/Services.h"
 #include "screens/Startup.h"
 
 int main(int argc, char* argv[])
@@ -7,5 +8,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     kwibo::prepareApplication(app);
     kwibo::showSplash();
-    return app.exec();
+    const int status = app.exec();
+    // The thank-you screen has shut the audio down already; any other way out
+    // of the event loop has not.
+    kwibo::shutDownAudio();
+    return status;
 }

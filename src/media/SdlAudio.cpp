@@ -19,6 +19,9 @@ constexpr const char* kSoundFonts[] = {
 constexpr int kMusicVolume = MIX_MAX_VOLUME * 5 / 10;
 constexpr int kEffectVolume = MIX_MAX_VOLUME * 7 / 10;
 
+enum class AudioState { Closed, Open, Unavailable };
+AudioState audioState = AudioState::Closed;
+
 bool tryOpenAudio()
 {
     // The toolkit and the desktop decide what a termination signal does; SDL
@@ -46,8 +49,23 @@ bool tryOpenAudio()
 
 bool openAudio()
 {
-    static const bool open = tryOpenAudio();
-    return open;
+    if (audioState == AudioState::Closed)
+        audioState = tryOpenAudio() ? AudioState::Open : AudioState::Unavailable;
+    return audioState == AudioState::Open;
+}
+
+void closeAudio()
+{
+    if (audioState == AudioState::Closed)
+        return;
+    if (audioState == AudioState::Open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        Mix_CloseAudio();
+    }
+    Mix_Quit();
+    SDL_Quit();
+    audioState = AudioState::Closed;
 }
 
 SdlMediaPlayer::~SdlMediaPlayer()

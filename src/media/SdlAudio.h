@@ -8,9 +8,13 @@ struct _Mix_Music;
 
 namespace kwibo {
 
-// Opens the audio device and the MIDI synthesiser once per process. Returns
-// false when there is no device; the game then stays silent.
+// Opens the audio device and the MIDI synthesiser on first use. Returns false
+// when there is no device; the game then stays silent.
 bool openAudio();
+
+// Stops every sound and shuts SDL_mixer and SDL down; a later openAudio opens
+// them again. Players must have released their music first (destroy them).
+void closeAudio();
 
 // Background music through SDL2_mixer; MIDI is rendered by FluidSynth with a
 // General MIDI sound font.

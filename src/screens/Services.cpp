@@ -29,7 +29,10 @@ std::function<void(const QUrl&)>& linkSlot()
 
 std::function<void()>& enderSlot()
 {
-    static std::function<void()> ender = [] { QCoreApplication::exit(0); };
+    static std::function<void()> ender = [] {
+        shutDownAudio();
+        QCoreApplication::exit(0);
+    };
     return ender;
 }
 
@@ -69,6 +72,14 @@ void openLink(const QUrl& url)
 void setLinkOpener(std::function<void(const QUrl&)> opener)
 {
     linkSlot() = std::move(opener);
+}
+
+void shutDownAudio()
+{
+    // The player frees its music; then the mixer and SDL can close.
+    playerSlot().reset();
+    soundSlot().reset();
+    closeAudio();
 }
 
 }  // namespace kwibo

@@ -22,7 +22,10 @@ void setSoundOutput(std::unique_ptr<SoundOutput> output);
 void openLink(const QUrl& url);
 void setLinkOpener(std::function<void(const QUrl&)> opener);
 
-// Ends the program at once, with exit status 0.
+// Stops the music, releases the players and shuts the audio down.
+void shutDownAudio();
+
+// Ends the program at once, with exit status 0, its audio shut down.
 void endProgram();
 void setProgramEnder(std::function<void()> ender);
 

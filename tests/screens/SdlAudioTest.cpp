@@ -4,10 +4,15 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include "media/SdlAudio.h"
+#include "screens/Services.h"
 
 namespace kwibo {
 namespace {
@@ -107,6 +112,29 @@ TEST_F(SdlAudioTest, SoundFromMemoryReturnsWhenItHasSounded)
     const auto start = std::chrono::steady_clock::now();
     output.playSync(image);
     EXPECT_GE(std::chrono::steady_clock::now() - start, 90ms);
+}
+
+TEST_F(SdlAudioTest, ShutDownStopsTheMusicAndClosesSdlUntilTheNextUse)
+{
+    setMediaPlayer(std::make_unique<SdlMediaPlayer>());
+    mediaPlayer().setFileName(midiPath_);
+    mediaPlayer().setPlayCount(20);
+    mediaPlayer().play();
+    ASSERT_EQ(mediaPlayer().playState(), PlayState::Playing);
+
+    shutDownAudio();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the mixer is closed";
+    EXPECT_EQ(mediaPlayer().playState(), PlayState::Stopped) << "a fresh player, nothing playing";
+    shutDownAudio();  // a second call does nothing
+
+    // The next sound opens the audio again.
+    EXPECT_TRUE(openAudio());
+    EXPECT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    mediaPlayer().setFileName(midiPath_);
+    mediaPlayer().play();
+    EXPECT_EQ(mediaPlayer().playState(), PlayState::Playing);
+    setMediaPlayer(nullptr);
 }
 
 }  // namespace
