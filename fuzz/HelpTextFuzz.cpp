@@ -1,0 +1,30 @@
+// Feeds arbitrary file bytes to the help text reader. Whatever it reads must
+// stay within its bounds: at most 3000 lines of valid UTF-8, each without a
+// line end and at most 500 characters long.
+
+#include "base/TextEncoding.h"
+#include "rules/HelpText.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace kwibo;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    const HelpFile help = readHelpText(bytes);
+    if (help.status != HelpFileStatus::Read || help.lines.size() > static_cast<std::size_t>(MaxHelpLines))
+        std::abort();
+    for (const std::string& line : help.lines) {
+        if (!isValidUtf8(line) || characterCount(line) > MaxHelpLineCharacters
+            || line.find('\n') != std::string::npos || (!line.empty() && line.back() == '\r'))
+            std::abort();
+    }
+    // A text with fewer line ends than the bound is read whole.
+    if (!help.cut && help.lines.size() == static_cast<std::size_t>(MaxHelpLines) && bytes.find('\n') == bytes.npos)
+        std::abort();
+    return 0;
+}
