@@ -16,15 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     const HelpFile help = readHelpText(bytes);
-    if (help.status != HelpFileStatus::Read || help.lines.size() > static_cast<std::size_t>(MaxHelpLines))
+    if (help.status != HelpFileStatus::Read || help.lines.size() > static_cast<std::size_t>(kMaxHelpLines))
         std::abort();
     for (const std::string& line : help.lines) {
-        if (!isValidUtf8(line) || characterCount(line) > MaxHelpLineCharacters
+        if (!isValidUtf8(line) || characterCount(line) > kMaxHelpLineCharacters
             || line.find('\n') != std::string::npos || (!line.empty() && line.back() == '\r'))
             std::abort();
     }
     // A text with fewer line ends than the bound is read whole.
-    if (!help.cut && help.lines.size() == static_cast<std::size_t>(MaxHelpLines) && bytes.find('\n') == bytes.npos)
+    if (!help.cut && help.lines.size() == static_cast<std::size_t>(kMaxHelpLines) && bytes.find('\n') == bytes.npos)
         std::abort();
     return 0;
 }

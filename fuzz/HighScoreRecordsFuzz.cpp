@@ -1,10 +1,13 @@
 // Feeds arbitrary file bytes to the high-score reader. Whatever it reads must
-// format into records that read back cleanly as the same table.
+// be names of one line, and format into ten lines of records that read back
+// cleanly as the same table.
 
+#include "base/OneLineName.h"
 #include "base/TextEncoding.h"
 #include "rules/HighScoreFile.h"
 #include "rules/HighScoreTable.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -34,11 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result.recordsRead < 0 || result.recordsRead > HighScoreTable::kEntryCount)
         std::abort();
     for (int i = 1; i <= HighScoreTable::kEntryCount; ++i) {
-        if (table.ListLine(i).empty())
+        if (table.ListLine(i).empty() || oneLineName(table.HighNames[i]) != table.HighNames[i])
             std::abort();
     }
 
     const std::string saved = formatHighScoreRecords(table);
+    if (std::count(saved.begin(), saved.end(), '\n') != HighScoreTable::kEntryCount
+        || std::count(saved.begin(), saved.end(), '\r') != HighScoreTable::kEntryCount)
+        std::abort();
     HighScoreTable reloaded;
     const HighScoreReadResult again = readHighScoreRecords(decodeText(saved), reloaded);
     if (!again.clean || again.recordsRead != HighScoreTable::kEntryCount)
