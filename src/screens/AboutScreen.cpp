@@ -1,5 +1,6 @@
 #include "screens/AboutScreen.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -131,10 +132,15 @@ void AboutScreen::on_lblURL_clicked()
 
 void AboutScreen::on_cmdSluit_clicked()
 {
+    close();
+}
+
+void AboutScreen::closeEvent(QCloseEvent* event)
+{
     if (exerciseScreen_)
         exerciseScreen_->show();
-    close();
     deleteLater();
+    event->accept();
 }
 
 }  // namespace kwibo

@@ -13,7 +13,8 @@ class ImageBox;
 
 // The about screen frmGebruik: the maker's logo and links and the terms of
 // use. It is opened from an exercise screen, which hides itself meanwhile;
-// the agreement button shows that same screen again and closes this one.
+// the agreement button shows that same screen again and closes this one, and
+// a close request from the window manager does the same.
 class AboutScreen : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +36,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Form_Load();

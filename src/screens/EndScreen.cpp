@@ -1,5 +1,6 @@
 #include "screens/EndScreen.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 
 #include <tuple>
@@ -8,6 +9,7 @@
 #include "screens/Globals.h"
 #include "base/ProgramFolder.h"
 #include "screens/Services.h"
+#include "widgets/BlankWrap.h"
 #include "widgets/Controls.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
@@ -37,7 +39,10 @@ EndScreen::EndScreen()
     lblNaam = makeLabel(this, QStringLiteral("lblNaam"), QString::fromUtf8(kDefaultPlayerName), twipsRect(6120, 4200, 1590, 480),
                         {.color = vbColor(palette::kDarkRed), .font = arialFont(20.25), .autoSize = true});
     Label1 = makeLabel(this, QStringLiteral("Label1"), kThanks, twipsRect(4200, 4800, 4815, 1455),
-                       {.color = vbColor(palette::kNavy), .font = arialFont(15.75), .wrap = true});
+                       {.color = vbColor(palette::kNavy), .font = arialFont(15.75)});
+    // The runs of blanks in the text are meant to push each sentence onto a
+    // line of its own, so the blanks count when the text is broken into lines.
+    Label1->setText(breakCountingBlanks(kThanks, QFontMetricsF(Label1->font()), Label1->width()));
 
     std::tie(Line1, Line2) = makePlayAreaEdge(this);
 
@@ -60,6 +65,11 @@ void EndScreen::on_Timer1_timeout()
 {
     Timer1.stop();
     endProgram();
+}
+
+void EndScreen::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
 }
 
 EndScreen* showEndScreen()

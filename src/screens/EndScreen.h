@@ -11,7 +11,8 @@ class ImageBox;
 class RectShape;
 
 // The thank-you screen frmEinde: greets the player by name and ends the
-// program 3.5 seconds after it has loaded, whatever the player does.
+// program 3.5 seconds after it has loaded, whatever the player does: a close
+// request from the window manager is refused.
 class EndScreen : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,9 @@ public:
     RectShape* Line1 = nullptr;
     RectShape* Line2 = nullptr;
     QTimer Timer1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Form_Load();

@@ -1,5 +1,6 @@
 #include "screens/ScoresScreen.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -138,9 +139,14 @@ void ScoresScreen::LoadScores()
 
 void ScoresScreen::on_cmdSluiten_clicked()
 {
-    showEndScreen();
     close();
+}
+
+void ScoresScreen::closeEvent(QCloseEvent* event)
+{
+    showEndScreen();
     deleteLater();
+    event->accept();
 }
 
 ScoresScreen& frmScores1()

@@ -12,8 +12,8 @@ class QPushButton;
 namespace kwibo {
 
 // The top-10 screen frmScores1: the high-score table as ten lines of text and
-// a "Sluiten" button that leads to the end screen. Its list shows its lines but
-// takes no input.
+// a "Sluiten" button that leads to the end screen; a close request from the
+// window manager leads there too. Its list shows its lines but takes no input.
 class ScoresScreen : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +34,8 @@ public:
 
     HighScoreTable HighTable;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
 };
 
 // The one top-10 screen, created hidden the first time it is referred to.

@@ -15,6 +15,9 @@ void prepareApplication(QApplication& app)
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setApplicationName(QStringLiteral("Kwibo"));
     app.setWindowIcon(QIcon(QStringLiteral(":/forms/icon.png")));
+    // The program ends through its thank-you screen (or a termination
+    // signal), never because a window manager closed its last window.
+    app.setQuitOnLastWindowClosed(false);
     setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
 
     auto* translator = new QTranslator(&app);

@@ -20,6 +20,30 @@ stop_kwibo() {
   wait "$KWIBO_PID" 2>/dev/null || true
 }
 
+# Starts the openbox window manager on the X display and waits until it runs;
+# its process id is in $WM_PID.
+start_window_manager() {
+  openbox --sm-disable > "$KWIBO_DIR/openbox.log" 2>&1 &
+  WM_PID=$!
+  waited=0
+  until wmctrl -m >/dev/null 2>&1; do
+    [ "$waited" -lt 50 ] || fail "openbox did not start"
+    sleep 0.1; waited=$((waited + 1))
+  done
+}
+
+# wait_for_exit [seconds]: waits for the program to end by itself and fails
+# unless it does so in time with exit status 0.
+wait_for_exit() {
+  limit="${1:-8}"; waited=0
+  while kill -0 "$KWIBO_PID" 2>/dev/null && [ "$waited" -lt $((limit * 10)) ]; do
+    sleep 0.1; waited=$((waited + 1))
+  done
+  kill -0 "$KWIBO_PID" 2>/dev/null && fail "the program did not end within $limit s"
+  status=0; wait "$KWIBO_PID" || status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
 # wait_for_window <exact title> [seconds]: prints the window id once it is mapped.
 wait_for_window() {
   title="$1"; limit="${2:-15}"; waited=0

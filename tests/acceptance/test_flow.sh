@@ -20,9 +20,5 @@ done
 wait_for_window "  KWIBO" 10 >/dev/null || fail "the thank-you screen did not appear"
 [ -z "$(xdotool search --onlyvisible --name '^   UITLEG  BIJ  KWIBO$' 2>/dev/null)" ] || fail "the help window stayed open"
 
-waited=0
-while kill -0 "$KWIBO_PID" 2>/dev/null && [ "$waited" -lt 80 ]; do sleep 0.1; waited=$((waited + 1)); done
-kill -0 "$KWIBO_PID" 2>/dev/null && fail "the program did not end within 8 s of the thank-you screen"
-status=0; wait "$KWIBO_PID" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+wait_for_exit 8
 echo "PASS: help window, closing prompts, thank-you screen, exit status 0 after $((waited * 100)) ms"

@@ -1,6 +1,6 @@
-// The about screen over a stand-in exercise screen: the agreement button and
-// its access key bring that same screen back, the links hand their exact
-// addresses to the desktop, and the terms box scrolls but takes no typing.
+// The about screen over a stand-in exercise screen: the agreement button, its
+// access key and a close request bring that same screen back, the links hand
+// their exact addresses to the desktop, and the terms box takes no typing.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <functional>
 #include <vector>
 
 #include "screens/AboutScreen.h"
@@ -50,9 +51,7 @@ protected:
         setLinkOpener([this](const QUrl& url) { opened.push_back(url); });
         exercise.setWindowTitle(QStringLiteral("oefening 1, score 7"));
         exercise.showMaximized();
-        about = new AboutScreen(&exercise);
-        about->showMaximized();
-        exercise.hide();
+        openAbout();
     }
     ~AboutScreenTest() override
     {
@@ -60,19 +59,38 @@ protected:
         setLinkOpener([](const QUrl&) {});
     }
 
+    void openAbout()
+    {
+        about = new AboutScreen(&exercise);
+        about->showMaximized();
+        exercise.hide();
+    }
+
     QWidget exercise;
     QPointer<AboutScreen> about;
     std::vector<QUrl> opened;
 };
 
-TEST_F(AboutScreenTest, AgreementButtonShowsTheSameExerciseScreenAndCloses)
+TEST_F(AboutScreenTest, AgreementButtonAndACloseRequestShowTheSameExerciseScreenAndClose)
 {
-    about->cmdSluit->click();
-    EXPECT_TRUE(exercise.isVisible());
-    EXPECT_EQ(exercise.windowTitle(), QStringLiteral("oefening 1, score 7"));
-    EXPECT_FALSE(about->isVisible());
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(about.isNull());
+    const struct {
+        const char* way;
+        std::function<void(AboutScreen&)> leave;
+    } ways[] = {
+        {"akkoord", [](AboutScreen& screen) { screen.cmdSluit->click(); }},
+        {"close request", [](AboutScreen& screen) { EXPECT_TRUE(screen.close()); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        if (!about)
+            openAbout();
+        w.leave(*about);
+        EXPECT_TRUE(exercise.isVisible());
+        EXPECT_EQ(exercise.windowTitle(), QStringLiteral("oefening 1, score 7"));
+        EXPECT_FALSE(about->isVisible());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(about.isNull());
+    }
 }
 
 TEST_F(AboutScreenTest, AltAActsAsTheAgreementButton)

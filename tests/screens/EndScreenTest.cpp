@@ -1,9 +1,10 @@
-// The end screen frmEinde: the player's name as plain text and the tick that
-// ends the program.
+// The end screen frmEinde: the player's name as plain text, the thank-you
+// text a sentence a line, and the tick that ends the program as the only way out.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 
 #include <filesystem>
@@ -57,10 +58,38 @@ TEST_F(EndScreenTest, ShowsTheNameAsPlainTextInALabelThatFitsIt)
     }
 }
 
-TEST_F(EndScreenTest, LoadsTheTitlePictureAndEndsTheProgramOnItsFirstTick)
+TEST_F(EndScreenTest, TheThankYouTextShowsEachSentenceOnALineOfItsOwn)
+{
+    const QString thanks = QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' '))
+                           + QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' '))
+                           + QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' '))
+                           + QStringLiteral("tot een volgende keer !");
+    EndScreen screen;
+    const QLabel* label = screen.Label1;
+    const QString shown = label->text();
+    EXPECT_EQ(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')), thanks);
+
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    QStringList sentences;
+    for (const QString& line : lines)
+        sentences << line.trimmed();
+    EXPECT_EQ(sentences, QStringList({QStringLiteral("Vond je het de moeite waard ?"), QStringLiteral("Fijn zo !"),
+                                      QStringLiteral("Bedankt voor je moeite en ..."),
+                                      QStringLiteral("tot een volgende keer !")}));
+    // Every line fits the label with its blanks, and all four fit under each other.
+    const QFontMetricsF metrics(label->font());
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.toStdString();
+    EXPECT_LE((lines.size() - 1) * metrics.lineSpacing() + metrics.height(), label->height());
+    EXPECT_FALSE(label->wordWrap());
+}
+
+TEST_F(EndScreenTest, LoadsTheTitlePictureRefusesCloseRequestsAndEndsTheProgramOnItsFirstTick)
 {
     std::unique_ptr<EndScreen> screen(showEndScreen());
 
+    EXPECT_FALSE(screen->close());
+    EXPECT_TRUE(screen->isVisible());
     EXPECT_TRUE(screen->isMaximized());
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  KWIBO"));
     EXPECT_FALSE(screen->imgEinde->pixmap().isNull());

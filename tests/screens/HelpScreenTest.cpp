@@ -133,6 +133,12 @@ TEST_F(HelpScreenTest, HelpScreensScrollAndCloseIndependently)
     EXPECT_EQ(openHelpScreenCount(), 2);
     EXPECT_TRUE(first->tmrVeld.isActive());
 
+    // A close request from the window manager closes that one screen alone, as its button does.
+    EXPECT_TRUE(second->close());
+    EXPECT_EQ(openHelpScreenCount(), 1);
+    EXPECT_FALSE(second->tmrVeld.isActive());
+    EXPECT_TRUE(first->tmrVeld.isActive());
+
     closeHelpScreens();
     EXPECT_EQ(openHelpScreenCount(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

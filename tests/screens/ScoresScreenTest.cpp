@@ -1,5 +1,5 @@
 // The top-10 screen frmScores1 on a fixture score file: its ten lines, a list
-// that takes no input, and "Sluiten" leading to the end screen.
+// that takes no input, and "Sluiten" or a close request leading to the end screen.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <QTextLayout>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -114,24 +115,32 @@ TEST_F(ScoresScreenTest, TheListShowsAllTenLinesInAFixedPitchFontAndTakesNoInput
     EXPECT_EQ(list->currentRow(), -1);
 }
 
-TEST_F(ScoresScreenTest, SluitenAndEnterOpenTheEndScreenAndCloseTheTopTen)
+TEST_F(ScoresScreenTest, SluitenEnterAndACloseRequestOpenTheEndScreenAndCloseTheTopTen)
 {
-    for (const bool byEnter : {false, true}) {
+    const struct {
+        const char* way;
+        std::function<void(ScoresScreen&)> leave;
+    } ways[] = {
+        {"Sluiten", [](ScoresScreen& screen) { screen.cmdSluiten->click(); }},
+        {"Enter",
+         [](ScoresScreen& screen) {
+             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+             QApplication::sendEvent(&screen, &enter);
+         }},
+        {"close request", [](ScoresScreen& screen) { EXPECT_TRUE(screen.close()); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
         ScoresScreen& screen = frmScores1();
         screen.show();
-        if (byEnter) {
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(&screen, &enter);
-        } else {
-            screen.cmdSluiten->click();
-        }
+        w.leave(screen);
 
         EndScreen* end = endScreen();
-        ASSERT_NE(end, nullptr) << "by Enter: " << byEnter;
+        ASSERT_NE(end, nullptr);
         EXPECT_TRUE(end->isVisible());
         EXPECT_TRUE(screen.isHidden());
         processDeferredDeletes();
-        EXPECT_FALSE(scoresScreenLoaded()) << "by Enter: " << byEnter;
+        EXPECT_FALSE(scoresScreenLoaded());
         delete end;
     }
 }

@@ -65,7 +65,8 @@ protected:
             const auto buttons = box->findChild<QDialogButtonBox*>()->buttons();
             for (QAbstractButton* button : buttons)
                 buttonTexts_ << button->text().remove(QLatin1Char('&'));
-            exerciseShownWhileBoxOpen_ = topLevelsNamed(QStringLiteral("frmKwibo")).size() == 1;
+            const auto exercises = topLevelsNamed(QStringLiteral("frmKwibo"));
+            exerciseShownWhileBoxOpen_ = exercises.size() == 1 && exercises.front()->isVisible();
             answer(*box);
         });
         splash->on_Timer1_timeout();
@@ -109,6 +110,45 @@ TEST_F(StartupTest, TickLoadsMusicShowsExerciseOneAndAsksTheName)
     const auto exercises = topLevelsNamed(QStringLiteral("frmKwibo"));
     ASSERT_EQ(exercises.size(), 1u);
     EXPECT_TRUE(exercises.front()->isVisible());
+}
+
+// Notes whether the application was asked to quit.
+class QuitWatch : public QObject {
+public:
+    bool quitAsked = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit)
+            quitAsked = true;
+        return false;
+    }
+};
+
+TEST_F(StartupTest, ClosingTheLastWindowLeavesTheProgramRunning)
+{
+    QWidget window;
+    window.show();
+    QuitWatch watch;
+    QCoreApplication::instance()->installEventFilter(&watch);
+    // The close runs inside the event loop, as a window manager's would; the
+    // loop then ends only when the test ends it.
+    QTimer closer;
+    closer.setSingleShot(true);
+    QTimer laterExit;
+    laterExit.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        window.close();
+        laterExit.start(0);
+    });
+    QObject::connect(&laterExit, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    closer.start(0);
+    QApplication::exec();
+    QCoreApplication::instance()->removeEventFilter(&watch);
+
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(watch.quitAsked);
 }
 
 struct NameCase {
