@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
@@ -11,10 +12,13 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <ostream>
@@ -107,6 +111,73 @@ TEST_P(AssetPicture, LoadsWithQtInItsFormatAndSize)
 
 INSTANTIATE_TEST_SUITE_P(Beeld, AssetPicture, ::testing::ValuesIn(pictureCases()),
                          [](const auto& info) { return testName(info.param.file); });
+
+QRect opaqueBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 8)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// How closely an animal picture, shrunk so that its long side is `side` pixels,
+// matches the title picture at its best place: the mean difference per colour
+// channel sum over the animal's opaque cells, compared on a grid of 12 cells a
+// side so that small shifts and redrawing do not matter. Transparent title
+// cells count as far off.
+double bestMatch(const QImage& title, const QImage& animal, int side)
+{
+    constexpr int kCells = 12;
+    const QImage art = animal.copy(opaqueBounds(animal));
+    const double cell = double(side) / kCells;
+    const double artScale = double(side) / std::max(art.width(), art.height());
+    const QImage thumb = art.scaled(std::max(1, int(std::lround(art.width() * artScale / cell))),
+                                    std::max(1, int(std::lround(art.height() * artScale / cell))), Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation);
+    const QImage small = title.scaled(int(std::lround(title.width() / cell)), int(std::lround(title.height() / cell)),
+                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double best = 1e9;
+    for (int oy = 0; oy + thumb.height() <= small.height(); ++oy) {
+        for (int ox = 0; ox + thumb.width() <= small.width(); ++ox) {
+            double difference = 0;
+            int cells = 0;
+            for (int y = 0; y < thumb.height(); ++y) {
+                for (int x = 0; x < thumb.width(); ++x) {
+                    const QColor a = thumb.pixelColor(x, y);
+                    if (a.alpha() < 200)
+                        continue;
+                    const QColor t = small.pixelColor(ox + x, oy + y);
+                    difference += t.alpha() < 128 ? 3 * 255
+                                                  : std::abs(a.red() - t.red()) + std::abs(a.green() - t.green())
+                                                        + std::abs(a.blue() - t.blue());
+                    ++cells;
+                }
+            }
+            if (cells > 0)
+                best = std::min(best, difference / cells);
+        }
+    }
+    return best;
+}
+
+// The title picture is shown beside the grid while the child answers, so it
+// must hold none of the animals a child could take for the ones it saw.
+TEST(AssetTitle, ShowsNoneOfTheAnimals)
+{
+    const QImage title = QImage(kAssets + QStringLiteral("Beeld/kwibo.gif")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(title.isNull());
+    for (const PictureCase& c : pictureCases()) {
+        if (c.kind != PictureKind::Animal)
+            continue;
+        const QImage animal =
+            QImage(kAssets + QStringLiteral("Beeld/") + QString::fromStdString(c.file)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(animal.isNull()) << c.file;
+        for (const int side : {70, 94, 130})
+            EXPECT_GT(bestMatch(title, animal, side), 50.0) << c.file << " at " << side << " pixels";
+    }
+}
 
 // --- pictures compiled into the program ----------------------------------------------
 
@@ -271,6 +342,33 @@ TEST(AssetData, HelpTextIsWindows1252WithCrLfLinesThatFitTheHelpScreen)
         EXPECT_LE(metrics.horizontalAdvance(line), 561)
             << "too wide in " << QFontInfo(font).family().toStdString() << ": " << line.toStdString();
     }
+}
+
+TEST(AssetData, HelpTextIsItsSourceAndTellsWhatReallyHappens)
+{
+    QFile source(QStringLiteral(KWIBO_SOURCE_DIR "/tools/assets/help/Help.nl.txt"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(source.readAll());
+    QStringEncoder encoder("Windows-1252");
+    const QByteArray made = encoder(QString(written).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+    ASSERT_FALSE(encoder.hasError());
+    EXPECT_TRUE(readAsset(QStringLiteral("Data/Help.txt")) == made) << "Data/Help.txt is not remade from its source";
+
+    const struct {
+        const char* what;
+        const char* pattern;
+    } facts[] = {
+        {"the bar fills up as the time runs out", "balk loopt vol"},
+        {"the result box and its OK come before the next turn", "berichtje met je uitslag.*\\n.*\"OK\""},
+        {"only as many picks as animals shown", "zoveel dieren kiezen als je er zag"},
+        {"a pick cannot be undone", "ongedaan"},
+        {"exercise 2 does not lead back to exercise 1", "Van oefening 2 kun je niet terug"},
+        {"the top-10's score column", "Onder \"S\" staat de score"},
+        {"the top-10's exercise column", "Onder \"O\" staat de soort oefening"},
+    };
+    for (const auto& fact : facts)
+        EXPECT_TRUE(written.contains(QRegularExpression(QString::fromUtf8(fact.pattern)))) << fact.what;
+    EXPECT_FALSE(written.contains(QStringLiteral("hoeveel tijd je nog hebt"))) << "the bar does not show the time left";
 }
 
 TEST(AssetData, ScoreTableStartsEmpty)
