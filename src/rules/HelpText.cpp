@@ -38,7 +38,7 @@ HelpFile readHelpText(std::string_view bytes)
         const auto end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-        if (!line.empty() && line.back() == '\r')
+        while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         help.lines.emplace_back(firstCharacters(line, kMaxHelpLineCharacters));
     }

@@ -26,8 +26,9 @@ struct HelpFile {
     bool cut = false;                // the file went on past the bounds
 };
 
-// The lines of help-file bytes (CR LF or LF ends), decoded like every text
-// file: at most kMaxHelpLines lines, each cut at kMaxHelpLineCharacters.
+// The lines of help-file bytes (LF ends, any CRs before them dropped), decoded
+// like every text file: at most kMaxHelpLines lines, each cut at
+// kMaxHelpLineCharacters.
 HelpFile readHelpText(std::string_view bytes);
 
 // The lines of the help file, reading at most kMaxHelpFileBytes of it; a file

@@ -85,6 +85,7 @@ TEST_F(HelpFileTest, SplitsOnCrLfAndLf)
         {"Welkom\r\n", {"Welkom"}},
         {"Welkom\r\n\r\nbij Kwibo", {"Welkom", "", "bij Kwibo"}},
         {"een\ntwee\r\ndrie\n", {"een", "twee", "drie"}},
+        {"een\r\r\ntwee\rdrie", {"een", "twee\rdrie"}},
         {"Zo\xEB speelt\r\n", {"Zo\xC3\xAB speelt"}},
     };
     for (const auto& c : cases) {
