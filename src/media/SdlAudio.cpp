@@ -19,6 +19,11 @@ constexpr const char* kSoundFonts[] = {
 constexpr int kMusicVolume = MIX_MAX_VOLUME * 5 / 10;
 constexpr int kEffectVolume = MIX_MAX_VOLUME * 7 / 10;
 
+// Samples per audio buffer: 11.6 ms at 44.1 kHz. Closing the device waits for
+// the audio thread to play out about three buffers, so the buffer size bounds
+// how long the shut-down at the end of the program takes (about 35 ms here).
+constexpr int kBufferSamples = 512;
+
 enum class AudioState { Closed, Open, Unavailable };
 AudioState audioState = AudioState::Closed;
 
@@ -36,7 +41,7 @@ bool tryOpenAudio()
             break;
         }
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
