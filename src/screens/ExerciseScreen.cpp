@@ -17,6 +17,7 @@
 #include "widgets/CaptionFrame.h"
 #include "widgets/Controls.h"
 #include "widgets/HandCursor.h"
+#include "widgets/Fonts.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
 #include "widgets/PausableTimer.h"
@@ -186,11 +187,11 @@ void ExerciseScreen::buildMusicPanel()
         button->setObjectName(QStringLiteral("optMuziek%1").arg(option.index));
         button->setProperty("tag", QString::fromUtf8(option.tag));
         button->setGeometry(twipsRect(120, option.top, option.width, 345));
-        button->setFont(scaledFont(QStringLiteral("Sans Serif"), 12, {.bold = false}));
+        button->setFont(sansSerifFont(12));
         optMuziek[option.index] = button;
     }
     cmdMuziekKeuze = makeButton(fraMuziek, QStringLiteral("cmdMuziekKeuze"), QStringLiteral("O.K."),
-                                twipsRect(720, 3000, 855, 375), scaledFont(QStringLiteral("Sans Serif"), 8, {.bold = false}));
+                                twipsRect(720, 3000, 855, 375), sansSerifFont(8));
     fraMuziek->hide();
 }
 

@@ -99,6 +99,15 @@ TEST_F(PanelsTest, OkWithoutAnOptionPlaysTuneSevenTwentyTimes)
     EXPECT_EQ(player_->state, PlayState::Playing);
 }
 
+TEST_F(PanelsTest, EveryMusicChoiceShowsItsWholeCaption)
+{
+    auto screen = load(exerciseOne());
+    for (int i = 0; i < 7; ++i) {
+        auto* option = part<QRadioButton>(screen, "optMuziek", i);
+        EXPECT_LE(option->sizeHint().width(), option->width()) << option->text().toStdString();
+    }
+}
+
 TEST_F(PanelsTest, ChosenOptionIsSharedWithTheOtherScreen)
 {
     auto one = load(exerciseOne());
