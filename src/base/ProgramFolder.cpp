@@ -5,35 +5,56 @@
 namespace kwibo {
 namespace {
 
-std::filesystem::path& storedFolder()
+bool holdsPictures(const std::filesystem::path& folder)
 {
-    static std::filesystem::path folder = [] {
+    std::error_code error;
+    return std::filesystem::is_directory(folder / "Beeld", error);
+}
+
+struct Folders {
+    std::filesystem::path program;
+    std::filesystem::path runtime;
+};
+
+Folders& storedFolders()
+{
+    static Folders folders = [] {
         std::error_code error;
         const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-        return error ? std::filesystem::current_path() : exe.parent_path();
+        const auto program = error ? std::filesystem::current_path() : exe.parent_path();
+        return Folders{program, runtimeFolderOf(program)};
     }();
-    return folder;
+    return folders;
 }
 
 }  // namespace
 
 std::filesystem::path programFolder()
 {
-    return storedFolder();
+    return storedFolders().program;
 }
 
 void setProgramFolder(const std::filesystem::path& folder)
 {
-    storedFolder() = folder;
+    storedFolders() = Folders{folder, runtimeFolderOf(folder)};
 }
 
-}  // namespace kwibo
+std::filesystem::path runtimeFolderOf(const std::filesystem::path& folder)
+{
+    if (holdsPictures(folder))
+        return folder;
+    const auto installed = (folder / ".." / "share" / "kwibo").lexically_normal();
+    return holdsPictures(installed) ? installed : folder;
+}
 
-namespace kwibo {
+std::filesystem::path runtimeFolder()
+{
+    return storedFolders().runtime;
+}
 
 std::filesystem::path runtimeFile(const char* folder, const std::string& file)
 {
-    return programFolder() / folder / file;
+    return runtimeFolder() / folder / file;
 }
 
 }  // namespace kwibo

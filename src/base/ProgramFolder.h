@@ -5,18 +5,23 @@
 
 namespace kwibo {
 
-// The folder that holds the program and its run-time folders Beeld, Geluid and Data.
+// The folder that holds the program itself.
 std::filesystem::path programFolder();
 
 // main() sets it from the toolkit; tests point it at a fixture folder.
 void setProgramFolder(const std::filesystem::path& folder);
 
-}  // namespace kwibo
+// Where a program in `folder` finds its run-time folders Beeld, Geluid and
+// Data: `folder` itself when it holds Beeld/ (the build tree, a portable
+// copy), otherwise ../share/kwibo beside it when that holds Beeld/ (an
+// installed program). When neither does, `folder` itself, so that missing
+// files are looked for where a portable copy would keep them.
+std::filesystem::path runtimeFolderOf(const std::filesystem::path& folder);
 
-namespace kwibo {
+// runtimeFolderOf(programFolder()), worked out once per program folder.
+std::filesystem::path runtimeFolder();
 
-// A file of one of the run-time folders beside the program, e.g.
-// runtimeFile("Beeld", "rif1.jpg").
+// A file of one of the run-time folders, e.g. runtimeFile("Beeld", "rif1.jpg").
 std::filesystem::path runtimeFile(const char* folder, const std::string& file);
 
 }  // namespace kwibo

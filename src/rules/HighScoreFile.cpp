@@ -2,7 +2,7 @@
 
 #include "base/FileBytes.h"
 #include "base/OneLineName.h"
-#include "base/ProgramFolder.h"
+#include "base/ScoreFileLocation.h"
 #include "base/TextEncoding.h"
 #include "base/WarnOnce.h"
 
@@ -97,7 +97,7 @@ bool writable(const std::filesystem::path& path)
 
 std::filesystem::path highScoreFilePath()
 {
-    return runtimeFile("Data", "scores1.dat");
+    return scoreFilePath();
 }
 
 HighScoreReadResult readHighScoreRecords(std::string_view text, HighScoreTable& table)

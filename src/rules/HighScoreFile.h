@@ -13,7 +13,8 @@ namespace kwibo {
 // names fit many times over.
 constexpr std::size_t kMaxHighScoreFileBytes = 64 * 1024;
 
-// runtimeFile("Data", "scores1.dat")
+// The top-10 file of this run: Data/scores1.dat beside the pictures, or the
+// player's own copy when that cannot be saved (see scoreFilePath()).
 std::filesystem::path highScoreFilePath();
 
 struct HighScoreReadResult {

@@ -1,0 +1,97 @@
+#include "base/ScoreFileLocation.h"
+
+#include "base/FileBytes.h"
+#include "base/ProgramFolder.h"
+#include "base/WarnOnce.h"
+
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include <unistd.h>
+
+namespace kwibo {
+namespace {
+
+constexpr char kScoreFileName[] = "scores1.dat";
+
+std::filesystem::path absoluteOrEmpty(const char* value)
+{
+    if (value == nullptr)
+        return {};
+    std::filesystem::path path(value);
+    return path.is_absolute() ? path : std::filesystem::path();
+}
+
+bool holdsRecords(const std::optional<std::string>& bytes)
+{
+    return bytes && bytes->find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+// Makes the per-user folder and, for a new table, copies the shipped records
+// in. Returns false when the folder cannot be used.
+bool preparePerUserFile(const std::filesystem::path& shipped, const std::filesystem::path& userFile,
+                        const WriteTest& writable)
+{
+    std::error_code error;
+    std::filesystem::create_directories(userFile.parent_path(), error);
+    if (error || !writable(userFile.parent_path())) {
+        warnOnce("score folder", "cannot use " + userFile.parent_path().string() + " for the top-10"
+                                     + (error ? " (" + error.message() + ")" : std::string()));
+        return false;
+    }
+    if (std::filesystem::exists(userFile, error) || error || !holdsRecords(readFileBytes(shipped)))
+        return true;
+    std::filesystem::copy_file(shipped, userFile, error);
+    if (error)
+        warnOnce("score seed", "cannot start " + userFile.string() + " from the shipped top-10 ("
+                                   + error.message() + ")");
+    return true;
+}
+
+}  // namespace
+
+std::filesystem::path perUserScoreFolder(const char* xdgDataHome, const char* home)
+{
+    if (auto data = absoluteOrEmpty(xdgDataHome); !data.empty())
+        return data / "kwibo";
+    if (auto homeFolder = absoluteOrEmpty(home); !homeFolder.empty())
+        return homeFolder / ".local" / "share" / "kwibo";
+    return {};
+}
+
+bool mayWrite(const std::filesystem::path& path)
+{
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
+std::filesystem::path chooseScoreFile(const std::filesystem::path& runtimeFolder,
+                                      const std::filesystem::path& userFolder,
+                                      const WriteTest& writable)
+{
+    const auto dataFolder = runtimeFolder / "Data";
+    const auto shipped = dataFolder / kScoreFileName;
+    std::error_code error;
+    if (writable(dataFolder) || (std::filesystem::exists(shipped, error) && writable(shipped)))
+        return shipped;
+    if (userFolder.empty()) {
+        warnOnce("score folder", "no home folder for the top-10 (HOME is not set)");
+        return shipped;
+    }
+    const auto userFile = userFolder / kScoreFileName;
+    return preparePerUserFile(shipped, userFile, writable) ? userFile : shipped;
+}
+
+std::filesystem::path scoreFilePath()
+{
+    static std::optional<std::pair<std::filesystem::path, std::filesystem::path>> resolved;
+    const auto folder = runtimeFolder();
+    if (!resolved || resolved->first != folder) {
+        const auto userFolder = perUserScoreFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        resolved.emplace(folder, chooseScoreFile(folder, userFolder, mayWrite));
+    }
+    return resolved->second;
+}
+
+}  // namespace kwibo

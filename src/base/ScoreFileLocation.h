@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+namespace kwibo {
+
+// The folder of a player's own top-10: $XDG_DATA_HOME/kwibo when XDG_DATA_HOME
+// is an absolute path (a relative one is ignored), else
+// $HOME/.local/share/kwibo; empty when HOME is not an absolute path either.
+// Null pointers stand for unset variables.
+std::filesystem::path perUserScoreFolder(const char* xdgDataHome, const char* home);
+
+// Whether this process may write into a folder or over a file.
+using WriteTest = std::function<bool(const std::filesystem::path&)>;
+bool mayWrite(const std::filesystem::path& path);
+
+// The top-10 file of a program whose run-time folders are in `runtimeFolder`:
+//  - Data/scores1.dat there when a save can land there: the Data folder, or
+//    the file itself, is writable (a portable copy, the build tree);
+//  - otherwise scores1.dat in `userFolder`. The folder is made here, before
+//    the first save needs it; a new file starts with the shipped table's
+//    records when the shipped file holds any;
+//  - the shipped file when `userFolder` is empty or cannot be made or
+//    written: the top-10 then shows the shipped table and saves fail with a
+//    warning, while the game plays on.
+std::filesystem::path chooseScoreFile(const std::filesystem::path& runtimeFolder,
+                                      const std::filesystem::path& userFolder,
+                                      const WriteTest& writable);
+
+// chooseScoreFile for runtimeFolder(), this process's XDG_DATA_HOME and HOME
+// and mayWrite; worked out once per run-time folder.
+std::filesystem::path scoreFilePath();
+
+}  // namespace kwibo

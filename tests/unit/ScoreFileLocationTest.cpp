@@ -1,0 +1,197 @@
+#include "base/ScoreFileLocation.h"
+
+#include "rules/HighScoreFile.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace kwibo {
+namespace {
+
+namespace fs = std::filesystem;
+using fixtures::readFile;
+using fixtures::TempFolder;
+using fixtures::writeFile;
+
+const std::string ShippedRecords = "\"Juf Anna\",12,1\r\n\"Meester Bram\",7,2\r\n";
+
+TEST(ScoreFileLocation, PerUserFolderFollowsXdgDataHomeThenHome)
+{
+    const struct {
+        const char* what;
+        const char* xdgDataHome;
+        const char* home;
+        fs::path expected;
+    } cases[] = {
+        {"XDG_DATA_HOME set", "/data/anna", "/home/anna", "/data/anna/kwibo"},
+        {"XDG_DATA_HOME unset", nullptr, "/home/anna", "/home/anna/.local/share/kwibo"},
+        {"XDG_DATA_HOME empty", "", "/home/anna", "/home/anna/.local/share/kwibo"},
+        {"XDG_DATA_HOME relative is ignored", "data", "/home/anna", "/home/anna/.local/share/kwibo"},
+        {"no HOME and no XDG_DATA_HOME", nullptr, nullptr, ""},
+        {"relative HOME", nullptr, "anna", ""},
+        {"XDG_DATA_HOME set without HOME", "/data/anna", nullptr, "/data/anna/kwibo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(perUserScoreFolder(c.xdgDataHome, c.home), c.expected);
+    }
+}
+
+// A program folder with Data/ and a user folder under one fresh folder. Places
+// named read-only are made read-only for real (chmod, which stops a normal
+// user) and also refused by the write test (which stops root as well).
+class ScoreFileChoiceTest : public ::testing::Test {
+protected:
+    void SetUp() override { fs::create_directories(data()); }
+
+    fs::path data() const { return folder.path() / "program" / "Data"; }
+    fs::path shipped() const { return data() / "scores1.dat"; }
+    fs::path userFolder() const { return folder.path() / "home" / ".local" / "share" / "kwibo"; }
+
+    void makeReadOnly(const fs::path& path)
+    {
+        fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        readOnly.insert(path);
+    }
+
+    fs::path choose(const fs::path& user)
+    {
+        return chooseScoreFile(folder.path() / "program", user,
+                               [this](const fs::path& path) { return !readOnly.contains(path) && mayWrite(path); });
+    }
+
+    TempFolder folder;
+    std::set<fs::path> readOnly;
+};
+
+TEST_F(ScoreFileChoiceTest, TheTableStaysBesideThePicturesWhenASaveCanLandThere)
+{
+    const struct {
+        const char* what;
+        bool folderReadOnly;
+        bool fileReadOnly;
+    } cases[] = {
+        {"writable Data folder (portable copy)", false, false},
+        {"writable Data folder, read-only file (the save replaces it)", false, true},
+        {"read-only Data folder, writable file", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder scope;  // gives each case its own user folder to check
+        writeFile(shipped(), ShippedRecords);
+        if (c.fileReadOnly)
+            makeReadOnly(shipped());
+        if (c.folderReadOnly)
+            makeReadOnly(data());
+
+        EXPECT_EQ(choose(userFolder()), shipped());
+        EXPECT_FALSE(fs::exists(userFolder())) << "no per-user folder for a table that stays beside the program";
+        fs::permissions(data(), fs::perms::owner_all, fs::perm_options::add);
+        fs::permissions(shipped(), fs::perms::owner_write, fs::perm_options::add);
+        readOnly.clear();
+    }
+}
+
+TEST_F(ScoreFileChoiceTest, ReadOnlyInstallationUsesThePlayersOwnFile)
+{
+    const struct {
+        const char* what;
+        std::optional<std::string> shippedBytes;  // nullopt: no shipped file
+        std::optional<std::string> userBytes;     // nullopt: no per-user file yet
+        std::optional<std::string> expectedUserBytes;
+    } cases[] = {
+        {"empty shipped table: the first save makes the file", "", std::nullopt, std::nullopt},
+        {"no shipped table", std::nullopt, std::nullopt, std::nullopt},
+        {"shipped records start a new table", ShippedRecords, std::nullopt, ShippedRecords},
+        {"blank lines are no records", "\r\n \r\n", std::nullopt, std::nullopt},
+        {"an existing table is kept", ShippedRecords, "\"Sanne\",30,1\r\n", "\"Sanne\",30,1\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::permissions(data(), fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(data());
+        fs::remove_all(folder.path() / "home");
+        readOnly.clear();
+        fs::create_directories(data());
+        if (c.shippedBytes)
+            writeFile(shipped(), *c.shippedBytes);
+        if (c.userBytes)
+            writeFile(userFolder() / "scores1.dat", *c.userBytes);
+        if (c.shippedBytes)
+            makeReadOnly(shipped());
+        makeReadOnly(data());
+
+        const auto chosen = choose(userFolder());
+
+        EXPECT_EQ(chosen, userFolder() / "scores1.dat");
+        EXPECT_TRUE(fs::is_directory(userFolder())) << "the folder is ready for the first save";
+        if (c.expectedUserBytes) {
+            EXPECT_EQ(readFile(chosen), *c.expectedUserBytes);
+        } else {
+            EXPECT_FALSE(fs::exists(chosen));
+        }
+        if (c.shippedBytes) {
+            EXPECT_EQ(readFile(shipped()), *c.shippedBytes) << "the shipped table is never changed";
+        }
+    }
+}
+
+TEST_F(ScoreFileChoiceTest, NewPerUserTableSavesAndLoadsThroughTheHighScoreFile)
+{
+    writeFile(shipped(), ShippedRecords);
+    makeReadOnly(shipped());
+    makeReadOnly(data());
+
+    HighScoreFile file(choose(userFolder()));
+    HighScoreTable table;
+    ASSERT_TRUE(file.load(table));
+    EXPECT_EQ(table.HighNames[2], "Meester Bram");
+    table.HighNames[1] = "Sanne";
+    ASSERT_TRUE(file.save(table));
+
+    HighScoreTable reread;
+    ASSERT_TRUE(HighScoreFile(userFolder() / "scores1.dat").load(reread));
+    EXPECT_EQ(reread.HighNames[1], "Sanne");
+    EXPECT_EQ(readFile(shipped()), ShippedRecords);
+}
+
+TEST_F(ScoreFileChoiceTest, UnusableHomeLeavesTheShippedTableToShow)
+{
+    writeFile(shipped(), ShippedRecords);
+    writeFile(folder.path() / "not-a-folder", "a file where the home should be");
+    fs::create_directories(folder.path() / "read-only-home");
+    makeReadOnly(shipped());
+    makeReadOnly(data());
+    makeReadOnly(folder.path() / "read-only-home");
+    // Root can still make the folder in a read-only home; the write test then
+    // refuses it, as it would refuse every other user.
+    readOnly.insert(folder.path() / "read-only-home" / ".local" / "share" / "kwibo");
+
+    const struct {
+        const char* what;
+        fs::path user;
+    } cases[] = {
+        {"no home at all", fs::path()},
+        {"home is a file, so no folder can be made in it", folder.path() / "not-a-folder" / ".local" / "share" / "kwibo"},
+        {"read-only home", folder.path() / "read-only-home" / ".local" / "share" / "kwibo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto chosen = choose(c.user);
+        EXPECT_EQ(chosen, shipped());
+
+        HighScoreTable table;
+        HighScoreFile file(chosen);
+        EXPECT_TRUE(file.load(table));
+        EXPECT_EQ(table.HighNames[1], "Juf Anna");
+    }
+}
+
+}  // namespace
+}  // namespace kwibo
