@@ -30,12 +30,23 @@ def hand_pointer():
     return hand, ((xs[0] + xs[-1]) // 2, top)
 
 
-def window_icon():
-    side = 64
+# The window icon: the tropical fish on a blue tile with a darker edge. Sizes
+# below are for the 64-pixel icon; other sizes scale them.
+ICON_FISH = "1f420"
+ICON_TILE = (70, 170, 230, 255)
+ICON_EDGE = (30, 90, 150, 255)
+ICON_RADIUS, ICON_EDGE_WIDTH, ICON_FISH_MARGIN = 14, 2, 5
+
+
+def window_icon(side=ICON_SIDE):
+    scale = side / ICON_SIDE
+    inset, margin = round(scale), round(ICON_FISH_MARGIN * scale)
     icon = Image.new("RGBA", (side, side), (0, 0, 0, 0))
-    ImageDraw.Draw(icon).rounded_rectangle((1, 1, side - 2, side - 2), radius=14, fill=(70, 170, 230, 255),
-                                           outline=(30, 90, 150, 255), width=2)
-    icon.alpha_composite(fit_square(render_emoji("1f420", 256), side - 10, 0), (5, 5))
+    ImageDraw.Draw(icon).rounded_rectangle((inset, inset, side - 1 - inset, side - 1 - inset),
+                                           radius=round(ICON_RADIUS * scale), fill=ICON_TILE,
+                                           outline=ICON_EDGE, width=round(ICON_EDGE_WIDTH * scale))
+    icon.alpha_composite(fit_square(render_emoji(ICON_FISH, max(256, side * 4)), side - 2 * margin, 0),
+                         (margin, margin))
     return icon
 
 
