@@ -5,6 +5,9 @@
 set -eu
 . "$LIB"
 open_exercise_screen "Noor"
+# Root writes into read-only folders, so the check means something only when
+# the program runs as another user.
+[ "$(stat -c %u "/proc/$KWIBO_PID")" -ne 0 ] || fail "the program runs as root"
 play_turn
 
 scores="$HOME/.local/share/kwibo/scores1.dat"
