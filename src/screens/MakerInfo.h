@@ -24,7 +24,7 @@ inline constexpr char kTermsOfUse[] =
     "\n"
     "3. Privacy\n"
     "Kwibo verzamelt geen gegevens en stuurt niets via het internet. De naam die het kind intypt "
-    "en de tien hoogste scores blijven op deze computer, in de map van het programma.\n"
+    "en de tien hoogste scores blijven op deze computer.\n"
     "\n"
     "4. Geen garantie\n"
     "Kwibo wordt gegeven zoals het is. LUMOKI heeft het programma met zorg gemaakt en getest, "
