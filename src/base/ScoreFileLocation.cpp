@@ -76,7 +76,8 @@ std::filesystem::path chooseScoreFile(const std::filesystem::path& runtimeFolder
     if (writable(dataFolder) || (std::filesystem::exists(shipped, error) && writable(shipped)))
         return shipped;
     if (userFolder.empty()) {
-        warnOnce("score folder", "no home folder for the top-10 (HOME is not set)");
+        warnOnce("score folder",
+                 "no folder for this user's top-10 (neither XDG_DATA_HOME nor HOME is an absolute path)");
         return shipped;
     }
     const auto userFile = userFolder / kScoreFileName;
