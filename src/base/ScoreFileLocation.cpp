@@ -5,6 +5,7 @@
 #include "base/WarnOnce.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -41,12 +42,16 @@ bool preparePerUserFile(const std::filesystem::path& shipped, const std::filesys
                                      + (error ? " (" + error.message() + ")" : std::string()));
         return false;
     }
-    if (std::filesystem::exists(userFile, error) || error || !holdsRecords(readFileBytes(shipped)))
+    if (std::filesystem::exists(userFile, error) || error)
         return true;
-    std::filesystem::copy_file(shipped, userFile, error);
-    if (error)
-        warnOnce("score seed", "cannot start " + userFile.string() + " from the shipped top-10 ("
-                                   + error.message() + ")");
+    const auto records = readFileBytes(shipped);
+    if (!holdsRecords(records))
+        return true;
+    // Written anew rather than copied, so that the player's file does not take
+    // over the read-only mode of the installed one.
+    std::ofstream out(userFile, std::ios::binary);
+    if (!(out << *records) || !out.flush())
+        warnOnce("score seed", "cannot start " + userFile.string() + " from the shipped top-10");
     return true;
 }
 

@@ -133,6 +133,8 @@ TEST_F(ScoreFileChoiceTest, ReadOnlyInstallationUsesThePlayersOwnFile)
         EXPECT_TRUE(fs::is_directory(userFolder())) << "the folder is ready for the first save";
         if (c.expectedUserBytes) {
             EXPECT_EQ(readFile(chosen), *c.expectedUserBytes);
+            EXPECT_NE(fs::status(chosen).permissions() & fs::perms::owner_write, fs::perms::none)
+                << "the player's table does not take over the shipped file's read-only mode";
         } else {
             EXPECT_FALSE(fs::exists(chosen));
         }
