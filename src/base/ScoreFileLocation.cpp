@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kwibo {
@@ -68,6 +69,10 @@ std::filesystem::path perUserScoreFolder(const char* xdgDataHome, const char* ho
 
 bool mayWrite(const std::filesystem::path& path)
 {
+    // A file without any write bit is read-only by intent, also for root.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 0222) == 0)
+        return false;
     return ::access(path.c_str(), W_OK) == 0;
 }
 
@@ -78,7 +83,7 @@ std::filesystem::path chooseScoreFile(const std::filesystem::path& runtimeFolder
     const auto dataFolder = runtimeFolder / "Data";
     const auto shipped = dataFolder / kScoreFileName;
     std::error_code error;
-    if (writable(dataFolder) || (std::filesystem::exists(shipped, error) && writable(shipped)))
+    if (std::filesystem::exists(shipped, error) ? writable(shipped) : writable(dataFolder))
         return shipped;
     if (userFolder.empty()) {
         warnOnce("score folder",

@@ -11,13 +11,16 @@ namespace kwibo {
 // Null pointers stand for unset variables.
 std::filesystem::path perUserScoreFolder(const char* xdgDataHome, const char* home);
 
-// Whether this process may write into a folder or over a file.
+// Whether this process may write into a folder or over a file; a file without
+// any write bit is read-only by intent, also for root.
 using WriteTest = std::function<bool(const std::filesystem::path&)>;
 bool mayWrite(const std::filesystem::path& path);
 
 // The top-10 file of a program whose run-time folders are in `runtimeFolder`:
-//  - Data/scores1.dat there when a save can land there: the Data folder, or
-//    the file itself, is writable (a portable copy, the build tree);
+//  - Data/scores1.dat there when a save can land there: the file is writable
+//    (replaced, or rewritten in place in a read-only folder), or there is no
+//    file yet and the Data folder is writable (a portable copy, the build
+//    tree). A read-only file is left alone by saves, so it is not chosen;
 //  - otherwise scores1.dat in `userFolder`. The folder is made here, before
 //    the first save needs it; a new file starts with the shipped table's
 //    records when the shipped file holds any;

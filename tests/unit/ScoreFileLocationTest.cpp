@@ -74,26 +74,34 @@ TEST_F(ScoreFileChoiceTest, TheTableStaysBesideThePicturesWhenASaveCanLandThere)
 {
     const struct {
         const char* what;
+        bool shippedExists;
         bool folderReadOnly;
         bool fileReadOnly;
+        bool staysBeside;
     } cases[] = {
-        {"writable Data folder (portable copy)", false, false},
-        {"writable Data folder, read-only file (the save replaces it)", false, true},
-        {"read-only Data folder, writable file", true, false},
+        {"writable Data folder and file (portable copy)", true, false, false, true},
+        {"writable Data folder without a table yet (the save makes it)", false, false, false, true},
+        {"read-only Data folder, writable file (rewritten in place)", true, true, false, true},
+        {"writable Data folder, read-only file (the save leaves it alone)", true, false, true, false},
+        {"read-only Data folder and file", true, true, true, false},
+        {"read-only Data folder without a table", false, true, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder scope;  // gives each case its own user folder to check
-        writeFile(shipped(), ShippedRecords);
+        fs::remove_all(folder.path() / "home");
+        if (c.shippedExists)
+            writeFile(shipped(), ShippedRecords);
         if (c.fileReadOnly)
             makeReadOnly(shipped());
         if (c.folderReadOnly)
             makeReadOnly(data());
 
-        EXPECT_EQ(choose(userFolder()), shipped());
-        EXPECT_FALSE(fs::exists(userFolder())) << "no per-user folder for a table that stays beside the program";
+        const auto chosen = choose(userFolder());
+
+        EXPECT_EQ(chosen, c.staysBeside ? shipped() : userFolder() / "scores1.dat");
+        EXPECT_EQ(fs::exists(userFolder()), !c.staysBeside) << "a per-user folder only when it is used";
         fs::permissions(data(), fs::perms::owner_all, fs::perm_options::add);
-        fs::permissions(shipped(), fs::perms::owner_write, fs::perm_options::add);
+        fs::remove(shipped());
         readOnly.clear();
     }
 }
