@@ -191,7 +191,8 @@ private:
         seen.correctCount = screen_->turn().CorrectCount();
         seen.score = screen_->turn().Score();
         seen.scoreText = find<QLabel>("lblScore")->text();
-        seen.played = sound_->played;
+        if (sound_)
+            seen.played = sound_->played;
         seen.checkEnabled = find<QPushButton>("cmdControleer")->isEnabled();
         seen.countdownRunning = find<QTimer>("tmrTijd2")->isActive();
         if (screen_->config().hasCountdown)
@@ -375,6 +376,7 @@ TEST_F(CheckTest, TheMarksAndTheScoreArePaintedBeforeTheSoundPlays)
     auto sound = std::make_unique<PaintCheckingSound>(counter);
     PaintCheckingSound* heard = sound.get();
     setSoundOutput(std::move(sound));
+    sound_ = nullptr;  // the recording output is gone with the swap
 
     checkWithJuist();
 
