@@ -15,7 +15,7 @@ namespace kwibo {
 struct LabelLook {
     QColor color;
     QFont font;
-    std::optional<QColor> background;  // none: transparent
+    std::optional<QColor> background = std::nullopt;  // none: transparent
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool autoSize = false;  // grows or shrinks to its text, keeping its left edge
     bool wrap = false;
