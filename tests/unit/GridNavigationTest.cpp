@@ -1,0 +1,83 @@
+#include "rules/GridNavigation.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "rules/ExerciseConfig.h"
+
+namespace kwibo {
+namespace {
+
+constexpr auto Left = GridDirection::Left;
+constexpr auto Right = GridDirection::Right;
+constexpr auto Up = GridDirection::Up;
+constexpr auto Down = GridDirection::Down;
+
+// Exercise 1 stands as      Exercise 2 stands as
+//   0 3 6 1                   0 3 6 5
+//   4 7 2 5                   4 1 2 .
+//   8 . . .
+TEST(GridNavigation, MovesToTheNeighbourAsThePicturesStand)
+{
+    const std::vector<TwipPoint>& one = exerciseOne().gridSlots;
+    const std::vector<TwipPoint>& two = exerciseTwo().gridSlots;
+    const struct {
+        const char* what;
+        const std::vector<TwipPoint>& slots;
+        int from;
+        GridDirection direction;
+        std::optional<int> to;
+    } cases[] = {
+        {"one: along the top row", one, 0, Right, 3},
+        {"one: top row, third", one, 3, Right, 6},
+        {"one: top row, last", one, 6, Right, 1},
+        {"one: no wrap at the right edge", one, 1, Right, std::nullopt},
+        {"one: back along the middle row", one, 5, Left, 2},
+        {"one: no wrap at the left edge", one, 4, Left, std::nullopt},
+        {"one: down the first column", one, 0, Down, 4},
+        {"one: to the lone bottom picture", one, 4, Down, 8},
+        {"one: no wrap at the bottom", one, 8, Down, std::nullopt},
+        {"one: nothing below the last column's middle", one, 5, Down, std::nullopt},
+        {"one: nothing beside the lone bottom picture", one, 8, Right, std::nullopt},
+        {"one: up the second column", one, 7, Up, 3},
+        {"one: no wrap at the top", one, 6, Up, std::nullopt},
+        {"two: along the middle row", two, 4, Right, 1},
+        {"two: middle row, third", two, 1, Right, 2},
+        {"two: the empty place ends the middle row", two, 2, Right, std::nullopt},
+        {"two: nothing below the top right", two, 5, Down, std::nullopt},
+        {"two: up the third column", two, 2, Up, 6},
+        {"two: back along the top row", two, 5, Left, 6},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gridNeighbour(c.slots, c.from, c.direction), c.to) << c.what;
+}
+
+TEST(GridNavigation, PassesOverPlacesWhereNoPictureStands)
+{
+    // One row with a gap after the first picture, one column with a gap.
+    const std::vector<TwipPoint> slots = {{0, 0}, {3000, 0}, {1000, 0}, {0, 2000}};
+    EXPECT_EQ(gridNeighbour(slots, 0, Right), 2);
+    EXPECT_EQ(gridNeighbour(slots, 2, Right), 1);
+    EXPECT_EQ(gridNeighbour(slots, 1, Left), 2);
+    EXPECT_EQ(gridNeighbour(slots, 0, Down), 3);
+    EXPECT_EQ(gridNeighbour(slots, 3, Up), 0);
+    EXPECT_EQ(gridNeighbour(slots, 3, Right), std::nullopt) << "the row below holds only one picture";
+}
+
+TEST(GridNavigation, AnIndexOutsideTheGridHasNoNeighbour)
+{
+    EXPECT_EQ(gridNeighbour(exerciseOne().gridSlots, -1, Right), std::nullopt);
+    EXPECT_EQ(gridNeighbour(exerciseOne().gridSlots, 9, Left), std::nullopt);
+}
+
+TEST(GridNavigation, ReadingOrderGoesByRowsThenColumns)
+{
+    EXPECT_EQ(gridReadingOrder(exerciseOne().gridSlots), (std::vector<int>{0, 3, 6, 1, 4, 7, 2, 5, 8}));
+    EXPECT_EQ(gridReadingOrder(exerciseTwo().gridSlots), (std::vector<int>{0, 3, 6, 5, 4, 1, 2}));
+    EXPECT_EQ(gridReadingOrder({{500, 900}, {100, 900}, {900, 100}}), (std::vector<int>{2, 1, 0}));
+}
+
+}  // namespace
+}  // namespace kwibo
