@@ -19,6 +19,7 @@ void ExerciseScreen::on_imgMuziek2_clicked()
     imgMuziek2->setEnabled(false);
     fraMuziek->show();
     fraMuziek->raise();
+    focusPanel(fraMuziek);
 }
 
 void ExerciseScreen::on_optMuziek_clicked(int index)
@@ -29,8 +30,9 @@ void ExerciseScreen::on_optMuziek_clicked(int index)
 
 void ExerciseScreen::on_cmdMuziekKeuze_clicked()
 {
-    fraMuziek->hide();
+    // Enabled first, so that a focus inside the panel can go back to it.
     imgMuziek2->setEnabled(true);
+    hidePanel(fraMuziek, imgMuziek2);
     PlayChosenMusic();
 }
 
@@ -38,11 +40,12 @@ void ExerciseScreen::on_imgInstellen_clicked()
 {
     fraInstellen3->show();
     fraInstellen3->raise();
+    focusPanel(fraInstellen3);
 }
 
 void ExerciseScreen::on_cmdInstellen_clicked()
 {
-    fraInstellen3->hide();
+    hidePanel(fraInstellen3, imgInstellen);
     Form_Load();
 }
 

@@ -58,6 +58,7 @@ ExerciseScreen::ExerciseScreen(const ExerciseConfig& config)
     buildMusicPanel();
     buildSettingsPanel();
     connectHandlers();
+    setUpKeyboard();
 
     curHand = new ImageBox(this, QStringLiteral("curHand"), twipsRect(1680, 8880, 465, 480));
     curHand->setPicture(handPicture(), QString());
@@ -117,6 +118,7 @@ ImageBox* ExerciseScreen::makeToolbarIcon(const QString& name, int left, const Q
     auto* icon = new ImageBox(this, name, twipsRect(left, 7560, 630, 630));
     icon->setPicture(QPixmap(QStringLiteral(":/forms/%1.png").arg(picture)), QString());
     icon->setToolTip(tooltip);
+    icon->setAccessibleName(tooltip);
     return icon;
 }
 

@@ -46,6 +46,8 @@ public:
     void on_tmrTijd2_timeout();
 
 protected:
+    // F1 opens help, Escape closes help or a panel, arrows move through the grid.
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     // A close request from the window manager does what imgSluiten does.
     void closeEvent(QCloseEvent* event) override;
@@ -94,6 +96,16 @@ private:
     void buildMusicPanel();
     void buildSettingsPanel();
     void connectHandlers();
+
+    // The keyboard: in ExerciseKeys.cpp.
+    void setUpKeyboard();
+    void setTabOrderByPlace();
+    std::vector<ImageBox*> toolbarIcons() const;
+    void focusTopLeftPicture();
+    bool moveGridFocus(int key);
+    void closeTopmostHelpOrPanel();
+    void focusPanel(QWidget* panel);
+    void hidePanel(QWidget* panel, QWidget* opener);
     ImageBox* makeToolbarIcon(const QString& name, int left, const QString& picture, const QString& tooltip);
 
     const ExerciseConfig& config_;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "base/ProgramFolder.h"
+#include "rules/AnimalNames.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
@@ -86,12 +87,15 @@ void ExerciseScreen::phaseChanged(TurnPhase phase)
         cmdStarten->show();
         break;
     case TurnPhase::Showing:
+        // The grid is hidden: the form holds the focus, where Space does nothing.
+        setFocus(Qt::OtherFocusReason);
         tmrTijd->start();
         break;
     case TurnPhase::Answering:
         for (ImageBox* scene : imgDierB)
             scene->clearPicture();
         fraDier->show();
+        focusTopLeftPicture();
         cmdControleer->setEnabled(true);
         if (img02)
             img02->show();
@@ -129,12 +133,17 @@ void ExerciseScreen::LoadAnimalPictures(const std::vector<int>& numbers)
 {
     // Grid slot i and scene place i show the same animal: read its file once
     // per turn and give both images that picture. A missing picture leaves
-    // both images empty, and the turn goes on without it.
+    // both images empty, and the turn goes on without it. The grid picture
+    // carries the animal's name for screen readers, and no tooltip, which
+    // would give the answer away.
+    const AnimalNames names = readAnimalNames(animalNamesPath());
     for (int i = 0; i < config_.animalCount; ++i) {
         const std::string file = config_.animalPrefix + std::to_string(numbers[i]) + ".gif";
         const QString path = QString::fromStdString(runtimeFile("Beeld", file).string());
         const QPixmap picture = readAnimalPicture(path);
         imgDier[i]->setPicture(picture, path);
+        const auto name = names.find(file);
+        imgDier[i]->setAccessibleName(name == names.end() ? QString() : QString::fromStdString(name->second));
         imgDierB[i]->setPicture(picture, path);
     }
 }

@@ -1,6 +1,7 @@
 #include "screens/HelpScreen.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
@@ -161,6 +162,17 @@ void HelpScreen::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void HelpScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        close();
+    event->accept();
+}
+
 HelpScreen* openHelpScreen()
 {
     auto* screen = new HelpScreen;
@@ -173,6 +185,12 @@ void closeHelpScreens()
     const std::vector<HelpScreen*> screens = openScreens();
     for (HelpScreen* screen : screens)
         screen->close();
+}
+
+void closeNewestHelpScreen()
+{
+    if (!openScreens().empty())
+        openScreens().back()->close();
 }
 
 int openHelpScreenCount()

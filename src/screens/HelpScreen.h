@@ -40,6 +40,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the help screen.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Form_Load();
@@ -63,6 +65,10 @@ HelpScreen* openHelpScreen();
 
 // Closes every open help screen; does nothing when none is open.
 void closeHelpScreens();
+
+// Closes the help screen opened last: they all open at the same place, each
+// over the ones before.
+void closeNewestHelpScreen();
 
 int openHelpScreenCount();
 

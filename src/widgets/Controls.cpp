@@ -8,23 +8,24 @@
 namespace kwibo {
 namespace {
 
-// Watches a window's key presses, including those its focused controls pass up.
+// Watches the key presses of an area, including those its focused controls pass up.
 class EnterPressesButton : public QObject {
 public:
-    EnterPressesButton(QWidget* window, QPushButton* button) : QObject(window), button_(button) {}
+    EnterPressesButton(QWidget* area, QPushButton* button) : QObject(area), area_(area), button_(button) {}
 
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || button_->isHidden() || !button_->isEnabled())
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !button_->isVisibleTo(area_) || !button_->isEnabled())
             return false;
         button_->click();
         return true;
     }
 
 private:
+    QWidget* area_;
     QPushButton* button_;
 };
 
@@ -69,9 +70,9 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
     return button;
 }
 
-void pressOnEnter(QWidget* window, QPushButton* button)
+void pressOnEnter(QWidget* area, QPushButton* button)
 {
-    window->installEventFilter(new EnterPressesButton(window, button));
+    area->installEventFilter(new EnterPressesButton(area, button));
 }
 
 void setBackground(QWidget* widget, const QColor& color)

@@ -29,9 +29,10 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QRect& place,
                         const QFont& font, std::optional<QColor> face = std::nullopt);
 
-// Makes Enter press the button while it is shown and enabled, anywhere in the
-// window, as a dialog's default button does; Qt gives other windows none.
-void pressOnEnter(QWidget* window, QPushButton* button);
+// Makes Enter press the button while it is enabled and shown within `area`,
+// a window or a panel of it, wherever the focus lies in that area, as a
+// dialog's default button does; Qt gives other windows none.
+void pressOnEnter(QWidget* area, QPushButton* button);
 
 // Fills a widget's background with a solid colour.
 void setBackground(QWidget* widget, const QColor& color);

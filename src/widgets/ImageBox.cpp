@@ -1,12 +1,35 @@
 #include "widgets/ImageBox.h"
 
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <utility>
 
 namespace kwibo {
+namespace {
+
+void drawOutline(QPainter& painter, const QRect& box, const Outline& outline)
+{
+    if (outline.width <= 0)
+        return;
+    // The pen is centred on the path, so the path runs half a width inside the band.
+    const double middle = outline.inset + outline.width / 2.0;
+    const QRectF path = QRectF(box).adjusted(middle, middle, -middle, -middle);
+    const double radius = outline.width * 1.5;
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (outline.tint.alpha() > 0) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(outline.tint);
+        painter.drawRoundedRect(path, radius, radius);
+    }
+    painter.setPen(QPen(outline.color, outline.width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(path, radius, radius);
+}
+
+}  // namespace
 
 ImageBox::ImageBox(QWidget* parent, const QString& name, const QRect& place)
     : QLabel(parent)
@@ -49,6 +72,34 @@ void ImageBox::setBorder(bool on)
     update();
 }
 
+void ImageBox::setBorderOutline(const Outline& outline)
+{
+    borderOutline_ = outline;
+    update();
+}
+
+void ImageBox::setFocusOutline(const Outline& outline)
+{
+    focusOutline_ = outline;
+    update();
+}
+
+void ImageBox::setPressKeys(const QList<int>& keys)
+{
+    pressKeys_ = keys;
+}
+
+void ImageBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressKeys_.contains(event->key())) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        emit clicked();
+    event->accept();
+}
+
 void ImageBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The first click of a double-click has been reported already; the
@@ -68,11 +119,11 @@ void ImageBox::mouseReleaseEvent(QMouseEvent* event)
 void ImageBox::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!border_)
-        return;
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (border_)
+        drawOutline(painter, rect(), borderOutline_);
+    if (hasFocus())
+        drawOutline(painter, rect(), focusOutline_);
 }
 
 }  // namespace kwibo

@@ -21,4 +21,10 @@ constexpr std::uint32_t kGreen = 0x0000FF00;
 constexpr std::uint32_t kDarkRed = 0x000000C0;
 constexpr std::uint32_t kMenuBar = 0x80000004;  // the system's menu-bar colour
 
+// The keyboard focus ring and the mark of a picked picture: apart from each
+// other, from the check's green and red and from both answer frames.
+constexpr std::uint32_t kFocusRing = 0x00A000D2;  // magenta
+constexpr std::uint32_t kPickMark = 0x00B42800;   // dark blue
+constexpr std::uint32_t kPickTint = 0x00FFA05A;   // light blue, laid thinly over a picked picture
+
 }  // namespace kwibo::palette

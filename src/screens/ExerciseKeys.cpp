@@ -1,0 +1,199 @@
+#include "screens/ExerciseScreen.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <optional>
+
+#include "rules/GridNavigation.h"
+#include "screens/HelpScreen.h"
+#include "widgets/CaptionFrame.h"
+#include "widgets/Controls.h"
+#include "widgets/ImageBox.h"
+#include "widgets/Palette.h"
+#include "widgets/Twips.h"
+
+namespace kwibo {
+namespace {
+
+// The widths of the focus ring and of the pick mark: the pick mark lies just
+// inside the ring, so the two show side by side on a focused, picked picture.
+constexpr int kFocusRingTwips = 60;
+constexpr int kPickMarkTwips = 75;
+constexpr int kPickTintAlpha = 70;
+
+std::optional<GridDirection> arrowDirection(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return GridDirection::Left;
+    case Qt::Key_Right:
+        return GridDirection::Right;
+    case Qt::Key_Up:
+        return GridDirection::Up;
+    case Qt::Key_Down:
+        return GridDirection::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+void sortByPlace(std::vector<QWidget*>& widgets)
+{
+    std::stable_sort(widgets.begin(), widgets.end(), [](const QWidget* a, const QWidget* b) {
+        const QPoint pa = a->geometry().topLeft();
+        const QPoint pb = b->geometry().topLeft();
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+}
+
+}  // namespace
+
+void ExerciseScreen::setUpKeyboard()
+{
+    const Outline focusRing{.color = vbColor(palette::kFocusRing), .width = twips(kFocusRingTwips)};
+    QColor tint = vbColor(palette::kPickTint);
+    tint.setAlpha(kPickTintAlpha);
+    const Outline pickMark{
+        .color = vbColor(palette::kPickMark), .width = twips(kPickMarkTwips), .inset = focusRing.width, .tint = tint};
+
+    // Space picks a grid picture; Enter is left to "Juist ?".
+    for (ImageBox* picture : imgDier) {
+        picture->setFocusPolicy(Qt::StrongFocus);
+        picture->setPressKeys({Qt::Key_Space});
+        picture->setFocusOutline(focusRing);
+        picture->setBorderOutline(pickMark);
+    }
+    // The toolbar is reached by Tab only, so that a click on an icon leaves
+    // the focus where it was.
+    for (ImageBox* icon : toolbarIcons()) {
+        icon->setFocusPolicy(Qt::TabFocus);
+        icon->setPressKeys({Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter});
+        icon->setFocusOutline(focusRing);
+    }
+
+    pressOnEnter(this, cmdControleer);
+    pressOnEnter(fraMuziek, cmdMuziekKeuze);
+    pressOnEnter(fraInstellen3, cmdInstellen);
+    setTabOrderByPlace();
+}
+
+std::vector<ImageBox*> ExerciseScreen::toolbarIcons() const
+{
+    std::vector<ImageBox*> icons;
+    for (ImageBox* icon : {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgSluiten})
+        if (icon)
+            icons.push_back(icon);
+    return icons;
+}
+
+void ExerciseScreen::setTabOrderByPlace()
+{
+    // Top to bottom as the screen shows them: "Starten", the grid row by row
+    // and "Juist ?", the two panels, then the toolbar from left to right.
+    std::vector<QWidget*> chain{cmdStarten};
+    for (int slot : gridReadingOrder(config_.gridSlots))
+        chain.push_back(imgDier[slot]);
+    chain.push_back(cmdControleer);
+
+    std::vector<QWidget*> tunes(optMuziek.begin(), optMuziek.end());
+    sortByPlace(tunes);
+    chain.insert(chain.end(), tunes.begin(), tunes.end());
+    chain.insert(chain.end(), {cmdMuziekKeuze, chkGeluid, cmdInstellen});
+
+    const std::vector<ImageBox*> toolbar = toolbarIcons();
+    std::vector<QWidget*> icons(toolbar.begin(), toolbar.end());
+    sortByPlace(icons);
+    chain.insert(chain.end(), icons.begin(), icons.end());
+
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void ExerciseScreen::focusTopLeftPicture()
+{
+    imgDier[gridReadingOrder(config_.gridSlots).front()]->setFocus(Qt::OtherFocusReason);
+}
+
+bool ExerciseScreen::moveGridFocus(int key)
+{
+    const auto direction = arrowDirection(key);
+    const auto focused = std::find(imgDier.begin(), imgDier.end(), focusWidget());
+    if (!direction || focused == imgDier.end())
+        return false;
+    // At the edge the key is used up all the same: a held arrow stays in the grid.
+    const int from = static_cast<int>(focused - imgDier.begin());
+    if (const auto next = gridNeighbour(config_.gridSlots, from, *direction))
+        imgDier[*next]->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void ExerciseScreen::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (moveGridFocus(key)) {
+        event->accept();
+        return;
+    }
+    if (key != Qt::Key_F1 && key != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A held key acts once, like one click.
+    if (!event->isAutoRepeat()) {
+        if (key == Qt::Key_F1)
+            on_imgHelp_clicked();
+        else
+            closeTopmostHelpOrPanel();
+    }
+    event->accept();
+}
+
+void ExerciseScreen::closeTopmostHelpOrPanel()
+{
+    if (openHelpScreenCount() > 0) {
+        closeNewestHelpScreen();
+        return;
+    }
+    // Of two open panels the one raised last lies on top.
+    const QObjectList& stack = children();
+    QWidget* top = nullptr;
+    for (QWidget* panel : {static_cast<QWidget*>(fraMuziek), static_cast<QWidget*>(fraInstellen3)}) {
+        if (!panel->isHidden() && (!top || stack.indexOf(panel) > stack.indexOf(top)))
+            top = panel;
+    }
+    if (top == fraMuziek)
+        cmdMuziekKeuze->click();
+    else if (top == fraInstellen3)
+        cmdInstellen->click();
+}
+
+void ExerciseScreen::focusPanel(QWidget* panel)
+{
+    // The chosen tune when there is one, else the panel's first control.
+    for (QRadioButton* option : panel->findChildren<QRadioButton*>()) {
+        if (option->isChecked()) {
+            option->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    for (QWidget* control : panel->findChildren<QWidget*>()) {
+        if (control->focusPolicy() & Qt::TabFocus) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void ExerciseScreen::hidePanel(QWidget* panel, QWidget* opener)
+{
+    const bool focusInPanel = panel->isAncestorOf(focusWidget());
+    panel->hide();
+    if (focusInPanel)
+        opener->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace kwibo
