@@ -55,10 +55,15 @@ wait_for_window() {
   return 1
 }
 
+# focus_window <id>: gives a window the keyboard, through the window manager when one runs.
+focus_window() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+}
+
 # Answers the name box with a name and Enter.
 answer_name() {
   box=$(wait_for_window "JE NAAM IS ..." 20) || fail "the name box did not appear"
-  xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+  focus_window "$box"
   xdotool type --delay 20 "$1"
   xdotool key Return
 }
@@ -121,6 +126,16 @@ wait_for_frame() {
   return 1
 }
 
+# wait_for_result_box [seconds]: prints the id of the check's result box once it shows.
+wait_for_result_box() {
+  limit="${1:-15}"; waited=0
+  while [ "$waited" -lt "$limit" ]; do
+    wait_for_window "KLAAR !" 1 || wait_for_window "OEPS !" 1 || { waited=$((waited + 1)); continue; }
+    return 0
+  done
+  return 1
+}
+
 # play_turn: on the open exercise 1 screen, presses "Starten", picks two grid
 # animals, presses "Juist ?" and closes the result box with Enter.
 play_turn() {
@@ -134,12 +149,7 @@ play_turn() {
   click_twips 2077 3525
   click_twips 1147 6727
 
-  box=""; waited=0
-  while [ -z "$box" ] && [ "$waited" -lt 15 ]; do
-    box=$(wait_for_window "KLAAR !" 1 || wait_for_window "OEPS !" 1 || true)
-    waited=$((waited + 1))
-  done
-  [ -n "$box" ] || fail "no result box titled KLAAR ! or OEPS !"
+  box=$(wait_for_result_box 15) || fail "no result box titled KLAAR ! or OEPS !"
   echo "result box: $(xdotool getwindowname "$box")"
 
   xdotool windowfocus --sync "$box"

@@ -13,7 +13,7 @@ sleep 0.5
 # answer_prompt <key>: answers the next closing prompt, Escape for No and Return for Yes.
 answer_prompt() {
   box=$(wait_for_window "EINDE VAN 'KWIBO'." 10) || fail "no closing prompt to answer with $1"
-  xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+  focus_window "$box"
   xdotool key "$1"
   sleep 0.5
 }
