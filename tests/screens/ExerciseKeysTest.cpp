@@ -11,9 +11,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -38,7 +36,6 @@
 #include "support/TempFolder.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
-#include "widgets/RectShape.h"
 #include "widgets/Twips.h"
 
 namespace kwibo {
