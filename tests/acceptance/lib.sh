@@ -1,4 +1,6 @@
-# Shared steps of the acceptance scripts; sourced by each of them.
+# Shared steps of the acceptance scripts; sourced by each of them. The waits
+# poll, so their limits are generous: a slow run (a loaded machine, the
+# sanitizer build) takes longer without failing, a quick one loses nothing.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -27,7 +29,7 @@ start_window_manager() {
   WM_PID=$!
   waited=0
   until wmctrl -m >/dev/null 2>&1; do
-    [ "$waited" -lt 50 ] || fail "openbox did not start"
+    [ "$waited" -lt 200 ] || fail "openbox did not start"
     sleep 0.1; waited=$((waited + 1))
   done
 }
@@ -46,7 +48,7 @@ wait_for_exit() {
 
 # wait_for_window <exact title> [seconds]: prints the window id once it is mapped.
 wait_for_window() {
-  title="$1"; limit="${2:-15}"; waited=0
+  title="$1"; limit="${2:-30}"; waited=0
   while [ "$waited" -lt $((limit * 10)) ]; do
     id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[].[*^$]/\\&/g')\$" 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
@@ -57,12 +59,12 @@ wait_for_window() {
 
 # focus_window <id>: gives a window the keyboard, through the window manager when one runs.
 focus_window() {
-  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+  timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null || timeout 10 xdotool windowfocus --sync "$1"
 }
 
 # Answers the name box with a name and Enter.
 answer_name() {
-  box=$(wait_for_window "JE NAAM IS ..." 20) || fail "the name box did not appear"
+  box=$(wait_for_window "JE NAAM IS ..." 45) || fail "the name box did not appear"
   focus_window "$box"
   xdotool type --delay 20 "$1"
   xdotool key Return
@@ -127,10 +129,11 @@ wait_for_frame() {
 }
 
 # wait_for_result_box [seconds]: prints the id of the check's result box once it shows.
+# Its counters have names of their own: wait_for_window sets limit and waited.
 wait_for_result_box() {
-  limit="${1:-15}"; waited=0
-  while [ "$waited" -lt "$limit" ]; do
-    wait_for_window "KLAAR !" 1 || wait_for_window "OEPS !" 1 || { waited=$((waited + 1)); continue; }
+  box_limit="${1:-15}"; box_tries=0
+  while [ "$box_tries" -lt "$box_limit" ]; do
+    wait_for_window "KLAAR !" 1 || wait_for_window "OEPS !" 1 || { box_tries=$((box_tries + 1)); continue; }
     return 0
   done
   return 1
@@ -141,7 +144,7 @@ wait_for_result_box() {
 play_turn() {
   # "Starten", centre of 1680, 840, 1575 x 735.
   click_twips 2467 1207
-  wait_for_frame shown 10 || fail "the answer frame did not open"
+  wait_for_frame shown 20 || fail "the answer frame did not open"
 
   # Grid slots 0 and 3 (frame at 240, 2520; slots at 240, 480 and 1320, 480; 1035 x 1050),
   # then "Juist ?" (240, 3840 in the frame; 1335 x 735).
@@ -149,14 +152,14 @@ play_turn() {
   click_twips 2077 3525
   click_twips 1147 6727
 
-  box=$(wait_for_result_box 15) || fail "no result box titled KLAAR ! or OEPS !"
+  box=$(wait_for_result_box 30) || fail "no result box titled KLAAR ! or OEPS !"
   echo "result box: $(xdotool getwindowname "$box")"
 
-  xdotool windowfocus --sync "$box"
+  timeout 10 xdotool windowfocus --sync "$box"
   xdotool key Return
   waited=0
   while xdotool search --onlyvisible --name '^(KLAAR|OEPS) !$' >/dev/null 2>&1; do
-    [ "$waited" -lt 50 ] || fail "the result box did not close on Enter"
+    [ "$waited" -lt 200 ] || fail "the result box did not close on Enter"
     sleep 0.1; waited=$((waited + 1))
   done
 }
@@ -169,7 +172,7 @@ wait_for_records() {
     records=$(awk '/^".*",[0-9]+,[0-9]+\r$/ { n++ } END { print n + 0 }' "$1" 2>/dev/null || echo 0)
     lines=$(wc -l < "$1" 2>/dev/null || echo 0)
     [ "$records" -eq "$2" ] && [ "$lines" -eq "$2" ] && return 0
-    [ "$waited" -lt 50 ] || fail "expected $2 records in $1, found $records of $lines lines"
+    [ "$waited" -lt 200 ] || fail "expected $2 records in $1, found $records of $lines lines"
     sleep 0.1; waited=$((waited + 1))
   done
 }

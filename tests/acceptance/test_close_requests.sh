@@ -12,7 +12,7 @@ sleep 0.5
 
 # answer_prompt <key>: answers the next closing prompt, Escape for No and Return for Yes.
 answer_prompt() {
-  box=$(wait_for_window "EINDE VAN 'KWIBO'." 10) || fail "no closing prompt to answer with $1"
+  box=$(wait_for_window "EINDE VAN 'KWIBO'." 30) || fail "no closing prompt to answer with $1"
   focus_window "$box"
   xdotool key "$1"
   sleep 0.5
@@ -22,14 +22,14 @@ answer_prompt() {
 click_twips 4275 7875
 answer_prompt Escape
 answer_prompt Return
-top=$(wait_for_window "  KWIBO  -  DE  TOP  10" 10) || fail "the top-10 screen did not appear"
+top=$(wait_for_window "  KWIBO  -  DE  TOP  10" 30) || fail "the top-10 screen did not appear"
 [ "$(program_window 1)" = "$top" ] || fail "another window of the program is still shown beside the top 10"
 
 wmctrl -i -c "$top"
-end=$(wait_for_window "  KWIBO" 10) || fail "closing the top 10 did not bring the thank-you screen"
+end=$(wait_for_window "  KWIBO" 30) || fail "closing the top 10 did not bring the thank-you screen"
 [ -z "$(xdotool search --onlyvisible --name '^  KWIBO  -  DE  TOP  10$' 2>/dev/null)" ] || fail "the top 10 stayed open"
 
-xdotool windowactivate --sync "$end" 2>/dev/null || true
+timeout 10 xdotool windowactivate --sync "$end" 2>/dev/null || true
 xdotool key alt+F4
 sleep 0.3
 kill -0 "$KWIBO_PID" 2>/dev/null || fail "Alt+F4 on the thank-you screen ended the program at once"

@@ -8,16 +8,16 @@ sleep 0.5
 
 # The centres of exercise 1's help icon (2520, 7560; 630 x 630) and close icon (3960, 7560).
 click_twips 2835 7875
-wait_for_window "   UITLEG  BIJ  KWIBO" 10 >/dev/null || fail "the help window did not open"
+wait_for_window "   UITLEG  BIJ  KWIBO" 30 >/dev/null || fail "the help window did not open"
 
 click_twips 4275 7875
 for question in 1 2; do
-  box=$(wait_for_window "EINDE VAN 'KWIBO'." 10) || fail "closing prompt $question did not appear"
-  xdotool windowfocus --sync "$box"
+  box=$(wait_for_window "EINDE VAN 'KWIBO'." 30) || fail "closing prompt $question did not appear"
+  timeout 10 xdotool windowfocus --sync "$box"
   xdotool key Escape
   sleep 0.5
 done
-wait_for_window "  KWIBO" 10 >/dev/null || fail "the thank-you screen did not appear"
+wait_for_window "  KWIBO" 30 >/dev/null || fail "the thank-you screen did not appear"
 [ -z "$(xdotool search --onlyvisible --name '^   UITLEG  BIJ  KWIBO$' 2>/dev/null)" ] || fail "the help window stayed open"
 
 wait_for_exit 8

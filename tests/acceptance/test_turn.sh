@@ -9,7 +9,7 @@ sleep 1
 before=$(frame_pixel)
 [ "$before" != "$FRAME_COLOR" ] || fail "the answer frame shows before the turn has started"
 
-xdotool windowfocus --sync "$window"
+timeout 10 xdotool windowfocus --sync "$window"
 xdotool key Return
 sleep 6.5
 after=$(frame_pixel)

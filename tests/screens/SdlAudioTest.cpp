@@ -111,7 +111,9 @@ TEST_F(SdlAudioTest, SoundFromMemoryReturnsWhenItHasSounded)
     image += std::string(1024 - image.size() % 1024, '\0');  // the filler of a sound image
     const auto start = std::chrono::steady_clock::now();
     output.playSync(image);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 90ms);
+    // 100 ms of sound; the mixer lets go of a chunk up to one device buffer
+    // before its end is heard, so the bound leaves room for that.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 60ms);
 }
 
 TEST_F(SdlAudioTest, ShutDownStopsTheMusicAndClosesSdlUntilTheNextUse)
