@@ -54,26 +54,27 @@ AboutScreen::AboutScreen(QWidget* exerciseScreen)
     setObjectName(QStringLiteral("frmGebruik"));
     setWindowTitle(QStringLiteral("   LUMOKI - ") + QString::fromUtf8(maker::kSlogan));
     setBackground(this, vbColor(palette::kFormGrey));
+    layout_.followWindowSize();
 
-    imgLogo = new ImageBox(this, QStringLiteral("imgLogo"), twipsRect(360, 240, 3240, 2220));
+    imgLogo = layout_.place(new ImageBox(this, QStringLiteral("imgLogo")), {360, 240, 3240, 2220});
     imgLogo->setPicture(QPixmap(QStringLiteral(":/forms/logo.png")), QString());
 
-    const LabelLook linkLook{.color = vbColor(palette::kBlue), .font = arialFont(12)};
-    lblEmail = makeLabel(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), twipsRect(3840, 240, 1095, 375),
+    const LabelLook linkLook{.color = vbColor(palette::kBlue), .font = arial(12)};
+    lblEmail = makeLabel(layout_, this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), {3840, 240, 1095, 375},
                          linkLook);
-    lblMail = makeLabel(this, QStringLiteral("lblMail"), QString::fromUtf8(maker::kMail),
-                        twipsRect(5760, 240, 3255, 375), linkLook);
-    lblWebsite = makeLabel(this, QStringLiteral("lblWebsite"), QStringLiteral("Website : "),
-                           twipsRect(3840, 1680, 1455, 375), linkLook);
-    lblURL = makeLabel(this, QStringLiteral("lblURL"), QUrl(QString::fromUtf8(maker::kWebsite)).host(),
-                       twipsRect(5760, 1680, 2655, 375), linkLook);
-    lblGebruik = makeLabel(this, QStringLiteral("lblGebruik"), QStringLiteral("GEBRUIKSOVEREENKOMST"),
-                           twipsRect(360, 2760, 4455, 495), {.color = vbColor(palette::kRed), .font = arialFont(14.25, {.underline = true})});
+    lblMail = makeLabel(layout_, this, QStringLiteral("lblMail"), QString::fromUtf8(maker::kMail),
+                        {5760, 240, 3255, 375}, linkLook);
+    lblWebsite = makeLabel(layout_, this, QStringLiteral("lblWebsite"), QStringLiteral("Website : "),
+                           {3840, 1680, 1455, 375}, linkLook);
+    lblURL = makeLabel(layout_, this, QStringLiteral("lblURL"), QUrl(QString::fromUtf8(maker::kWebsite)).host(),
+                       {5760, 1680, 2655, 375}, linkLook);
+    lblGebruik = makeLabel(layout_, this, QStringLiteral("lblGebruik"), QStringLiteral("GEBRUIKSOVEREENKOMST"),
+                           {360, 2760, 4455, 495}, {.color = vbColor(palette::kRed), .font = arial(14.25, {.underline = true})});
 
     Text2 = new QPlainTextEdit(QString::fromUtf8(maker::kTermsOfUse), this);
     Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(twipsRect(360, 3360, 11535, 3735));
-    Text2->setFont(arialFont(9.75, {.bold = false}));
+    layout_.place(Text2, {360, 3360, 11535, 3735});
+    layout_.setFont(Text2, arial(9.75, {.bold = false}));
     Text2->setReadOnly(true);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette termsPalette = Text2->palette();
@@ -82,11 +83,11 @@ AboutScreen::AboutScreen(QWidget* exerciseScreen)
 
     cmdSluit = new WrappingButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
     cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
-    cmdSluit->setGeometry(twipsRect(4680, 7440, 3375, 615));
-    cmdSluit->setFont(arialFont(9.75));
+    layout_.place(cmdSluit, {4680, 7440, 3375, 615});
+    layout_.setFont(cmdSluit, arial(9.75));
     connect(cmdSluit, &QPushButton::clicked, this, &AboutScreen::on_cmdSluit_clicked);
 
-    curHand = new ImageBox(this, QStringLiteral("curHand"), twipsRect(2400, 8640, 465, 480));
+    curHand = layout_.place(new ImageBox(this, QStringLiteral("curHand")), {2400, 8640, 465, 480});
     curHand->setPicture(handPicture(), QString());
     curHand->hide();
 
@@ -97,9 +98,12 @@ AboutScreen::AboutScreen(QWidget* exerciseScreen)
 
 void AboutScreen::Form_Load()
 {
-    const QCursor hand = handCursor(curHand->pixmap());
-    lblMail->setCursor(hand);
-    lblURL->setCursor(hand);
+    // The hand pointer grows with the screen.
+    layout_.onApply([this] {
+        const QCursor hand = handCursor(curHand->size());
+        lblMail->setCursor(hand);
+        lblURL->setCursor(hand);
+    });
 }
 
 bool AboutScreen::eventFilter(QObject* watched, QEvent* event)

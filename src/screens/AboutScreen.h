@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "widgets/TwipsLayout.h"
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -42,6 +44,7 @@ private:
     void Form_Load();
 
     QPointer<QWidget> exerciseScreen_;
+    TwipsLayout layout_{this};
 };
 
 }  // namespace kwibo

@@ -32,19 +32,24 @@ EndScreen::EndScreen()
     setObjectName(QStringLiteral("frmEinde"));
     setWindowTitle(QStringLiteral("  KWIBO"));
     setBackground(this, vbColor(palette::kFormGrey));
+    layout_.followWindowSize();
 
-    imgEinde = new ImageBox(this, QStringLiteral("imgEinde"), twipsRect(3960, 240, 4695, 3825));
-    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"), twipsRect(4200, 4200, 1815, 495),
-                       {.color = vbColor(palette::kNavy), .font = arialFont(20.25)});
-    lblNaam = makeLabel(this, QStringLiteral("lblNaam"), QString::fromUtf8(kDefaultPlayerName), twipsRect(6120, 4200, 1590, 480),
-                        {.color = vbColor(palette::kDarkRed), .font = arialFont(20.25), .autoSize = true});
-    Label1 = makeLabel(this, QStringLiteral("Label1"), kThanks, twipsRect(4200, 4800, 4815, 1455),
-                       {.color = vbColor(palette::kNavy), .font = arialFont(15.75)});
+    imgEinde = layout_.place(new ImageBox(this, QStringLiteral("imgEinde")), {3960, 240, 4695, 3825});
+    Label2 = makeLabel(layout_, this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"), {4200, 4200, 1815, 495},
+                       {.color = vbColor(palette::kNavy), .font = arial(20.25)});
+    lblNaam = makeLabel(layout_, this, QStringLiteral("lblNaam"), QString::fromUtf8(kDefaultPlayerName),
+                        {6120, 4200, 1590, 480},
+                        {.color = vbColor(palette::kDarkRed), .font = arial(20.25), .autoSize = true});
+    Label1 = makeLabel(layout_, this, QStringLiteral("Label1"), kThanks, {4200, 4800, 4815, 1455},
+                       {.color = vbColor(palette::kNavy), .font = arial(15.75)});
     // The runs of blanks in the text are meant to push each sentence onto a
-    // line of its own, so the blanks count when the text is broken into lines.
-    Label1->setText(breakCountingBlanks(kThanks, QFontMetricsF(Label1->font()), Label1->width()));
+    // line of its own, so the blanks count when the text is broken into lines,
+    // again at every scale.
+    layout_.onApply([this] {
+        Label1->setText(breakCountingBlanks(kThanks, QFontMetricsF(Label1->font()), Label1->width()));
+    });
 
-    std::tie(Line1, Line2) = makePlayAreaEdge(this);
+    std::tie(Line1, Line2) = makePlayAreaEdge(layout_, this);
 
     Timer1.setInterval(3500);
     connect(&Timer1, &QTimer::timeout, this, &EndScreen::on_Timer1_timeout);

@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "widgets/TwipsLayout.h"
+
 class QLabel;
 
 namespace kwibo {
@@ -33,6 +35,8 @@ protected:
 
 private:
     void Form_Load();
+
+    TwipsLayout layout_{this};
 };
 
 // Creates the end screen and shows it maximised.

@@ -27,9 +27,7 @@ void ExerciseScreen::on_imgSluiten_clicked()
     }
     if (!nextShown) {
         if (askYesNo(this, kCloseTitle, kScoresQuestion) == PromptAnswer::Yes) {
-            ScoresScreen& scores = frmScores1();
-            scores.show();
-            scores.raise();
+            frmScores1().showOver(*this, layout_.scale());
         } else {
             showEndScreen();
         }
@@ -46,7 +44,7 @@ void ExerciseScreen::on_imgSluiten_clicked()
 
 void ExerciseScreen::on_imgHelp_clicked()
 {
-    openHelpScreen();
+    openHelpScreen(layout_.scale(), mapToGlobal(layout_.origin()));
 }
 
 void ExerciseScreen::on_imgInfo_clicked()

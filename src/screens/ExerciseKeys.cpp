@@ -54,26 +54,33 @@ void sortByPlace(std::vector<QWidget*>& widgets)
 
 void ExerciseScreen::setUpKeyboard()
 {
-    const Outline focusRing{.color = vbColor(palette::kFocusRing), .width = twips(kFocusRingTwips)};
-    QColor tint = vbColor(palette::kPickTint);
-    tint.setAlpha(kPickTintAlpha);
-    const Outline pickMark{
-        .color = vbColor(palette::kPickMark), .width = twips(kPickMarkTwips), .inset = focusRing.width, .tint = tint};
-
     // Space picks a grid picture; Enter is left to "Juist ?".
     for (ImageBox* picture : imgDier) {
         picture->setFocusPolicy(Qt::StrongFocus);
         picture->setPressKeys({Qt::Key_Space});
-        picture->setFocusOutline(focusRing);
-        picture->setBorderOutline(pickMark);
     }
     // The toolbar is reached by Tab only, so that a click on an icon leaves
     // the focus where it was.
     for (ImageBox* icon : toolbarIcons()) {
         icon->setFocusPolicy(Qt::TabFocus);
         icon->setPressKeys({Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter});
-        icon->setFocusOutline(focusRing);
     }
+    // The ring and the mark grow with the play area.
+    layout_.onApply([this] {
+        const Outline focusRing{.color = vbColor(palette::kFocusRing), .width = layout_.pixels(kFocusRingTwips)};
+        QColor tint = vbColor(palette::kPickTint);
+        tint.setAlpha(kPickTintAlpha);
+        const Outline pickMark{.color = vbColor(palette::kPickMark),
+                               .width = layout_.pixels(kPickMarkTwips),
+                               .inset = focusRing.width,
+                               .tint = tint};
+        for (ImageBox* picture : imgDier) {
+            picture->setFocusOutline(focusRing);
+            picture->setBorderOutline(pickMark);
+        }
+        for (ImageBox* icon : toolbarIcons())
+            icon->setFocusOutline(focusRing);
+    });
 
     pressOnEnter(this, cmdControleer);
     pressOnEnter(fraMuziek, cmdMuziekKeuze);

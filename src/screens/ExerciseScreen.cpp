@@ -16,8 +16,8 @@
 #include "screens/Globals.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/Controls.h"
-#include "widgets/HandCursor.h"
 #include "widgets/Fonts.h"
+#include "widgets/HandCursor.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
 #include "widgets/PausableTimer.h"
@@ -28,6 +28,7 @@ namespace kwibo {
 namespace {
 
 constexpr int kTitlePadding = 30;
+
 
 QString pictureFile(const std::string& name)
 {
@@ -45,6 +46,8 @@ ExerciseScreen::ExerciseScreen(const ExerciseConfig& config)
     setWindowTitle(QString::fromStdString(config.title));
     setBackground(this, vbColor(palette::kFormGrey));
     resize(twips(20925), twips(11115));
+    // Until it is shown the screen keeps scale 1 from its top-left corner.
+    layout_.followWindowSize();
 
     tmrTitel = new QTimer(this);
     tmrTitel->setObjectName(QStringLiteral("tmrTitel"));
@@ -60,9 +63,10 @@ ExerciseScreen::ExerciseScreen(const ExerciseConfig& config)
     connectHandlers();
     setUpKeyboard();
 
-    curHand = new ImageBox(this, QStringLiteral("curHand"), twipsRect(1680, 8880, 465, 480));
+    curHand = layout_.place(new ImageBox(this, QStringLiteral("curHand")), {1680, 8880, 465, 480});
     curHand->setPicture(handPicture(), QString());
     curHand->hide();
+    layout_.onApply([this] { relayoutTurn(); });
 
     Form_Load();
     tmrTitel->start();
@@ -70,32 +74,32 @@ ExerciseScreen::ExerciseScreen(const ExerciseConfig& config)
 
 void ExerciseScreen::buildPlayArea()
 {
-    img01 = new ImageBox(this, QStringLiteral("img01"), twipsRect(0, 0, 12015, 8385));
+    img01 = layout_.place(new ImageBox(this, QStringLiteral("img01")), {0, 0, 12015, 8385});
     if (config_.hasTitlePicture)
-        img02 = new ImageBox(this, QStringLiteral("img02"), twipsRect(5400, 2280, 3705, 2265));
+        img02 = layout_.place(new ImageBox(this, QStringLiteral("img02")), {5400, 2280, 3705, 2265});
     for (int i = 0; i < config_.animalCount; ++i) {
         const TwipPoint place = config_.scenePlaces[i];
-        imgDierB.push_back(new ImageBox(this, QStringLiteral("imgDierB%1").arg(i),
-                                        twipsRect(place.left, place.top, 1995, 1890)));
+        imgDierB.push_back(layout_.place(new ImageBox(this, QStringLiteral("imgDierB%1").arg(i)),
+                                         {place.left, place.top, 1995, 1890}));
     }
 
-    makePlayAreaEdge(this);
+    makePlayAreaEdge(layout_, this);
 
-    lblStarten = makeLabel(this, QStringLiteral("lblStarten"),
+    lblStarten = makeLabel(layout_, this, QStringLiteral("lblStarten"),
                            QStringLiteral("Probeer zoveel mogelijk diertjes te onthouden."),
-                           twipsRect(240, 240, 9225, 480),
-                           {.color = vbColor(palette::kYellow), .font = arialFont(20.25), .autoSize = true});
-    cmdStarten = makeButton(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"),
-                            twipsRect(1680, 840, 1575, 735), arialFont(18, {.bold = false}),
-                            vbColor(palette::kYellow));
+                           {240, 240, 9225, 480},
+                           {.color = vbColor(palette::kYellow), .font = arial(20.25), .autoSize = true});
+    cmdStarten = makeButton(layout_, this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"),
+                            {1680, 840, 1575, 735}, arial(18, {.bold = false}), vbColor(palette::kYellow));
     pressOnEnter(this, cmdStarten);
 }
 
 void ExerciseScreen::buildToolbar()
 {
-    auto* shp1 = new RectShape(this, QStringLiteral("shp1"), twipsRect(240, 7440, config_.toolbarWidth, 855));
+    auto* shp1 = layout_.place(new RectShape(this, QStringLiteral("shp1")), {240, 7440, config_.toolbarWidth, 855});
     shp1->setFill(vbColor(palette::kLightYellow));
     shp1->setBorder(Qt::black, 1);
+    followScale(shp1);
 
     if (config_.infoLeft != ExerciseConfig::kNoInfoButton)
         imgInfo = makeToolbarIcon(QStringLiteral("imgInfo"), config_.infoLeft, QStringLiteral("info"),
@@ -115,7 +119,7 @@ void ExerciseScreen::buildToolbar()
 ImageBox* ExerciseScreen::makeToolbarIcon(const QString& name, int left, const QString& picture,
                                           const QString& tooltip)
 {
-    auto* icon = new ImageBox(this, name, twipsRect(left, 7560, 630, 630));
+    auto* icon = layout_.place(new ImageBox(this, name), {left, 7560, 630, 630});
     icon->setPicture(QPixmap(QStringLiteral(":/forms/%1.png").arg(picture)), QString());
     icon->setToolTip(tooltip);
     icon->setAccessibleName(tooltip);
@@ -125,35 +129,36 @@ ImageBox* ExerciseScreen::makeToolbarIcon(const QString& name, int left, const Q
 void ExerciseScreen::buildAnswerFrame()
 {
     const TwipRect place = config_.answerFrame;
-    fraDier = new CaptionFrame(this, QStringLiteral("fraDier"), QStringLiteral("klik op de dieren die je zag "),
-                               twipsRect(place.left, place.top, place.width, place.height));
-    fraDier->setLook(vbColor(config_.answerFrameColor), vbColor(palette::kNavy), arialFont(15.75));
+    fraDier = makeFrame(QStringLiteral("fraDier"), QStringLiteral("klik op de dieren die je zag "),
+                        {place.left, place.top, place.width, place.height}, arial(15.75));
+    fraDier->setLook(vbColor(config_.answerFrameColor), vbColor(palette::kNavy));
 
     for (int i = 0; i < config_.animalCount; ++i) {
         const TwipPoint slot = config_.gridSlots[i];
-        imgDier.push_back(new ImageBox(fraDier, QStringLiteral("imgDier%1").arg(i),
-                                       twipsRect(slot.left, slot.top, 1035, 1050)));
+        imgDier.push_back(layout_.place(new ImageBox(fraDier, QStringLiteral("imgDier%1").arg(i)),
+                                        {slot.left, slot.top, 1035, 1050}));
     }
     for (int i = 0; i < config_.animalCount; ++i) {
         const TwipPoint slot = config_.gridSlots[i];
-        auto* mark = new RectShape(fraDier, QStringLiteral("shpDier%1").arg(i), twipsRect(slot.left, slot.top, 1035, 1050));
+        auto* mark = layout_.place(new RectShape(fraDier, QStringLiteral("shpDier%1").arg(i)),
+                                   {slot.left, slot.top, 1035, 1050});
         mark->setBorder(vbColor(palette::kWhite), 3);
+        followScale(mark);
         shpDier.push_back(mark);
     }
 
-    cmdControleer = makeButton(fraDier, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"),
-                               twipsRect(config_.checkButton.left, config_.checkButton.top, 1335, 735),
-                               arialFont(18, {.bold = false}), vbColor(palette::kYellow));
-    makeLabel(fraDier, QStringLiteral("lbl1"), QStringLiteral("je punten :"),
-              twipsRect(config_.scoreCaption.left, config_.scoreCaption.top, 1695, 375),
-              {.color = vbColor(palette::kNavy), .font = arialFont(15.75), .alignment = Qt::AlignRight | Qt::AlignTop});
-    lblScore = makeLabel(fraDier, QStringLiteral("lblScore"), QStringLiteral("0"),
-                         twipsRect(config_.scoreLabel.left, config_.scoreLabel.top, 615, 615),
-                         {.color = vbColor(palette::kDarkRed), .font = arialFont(27.75)});
+    cmdControleer = makeButton(layout_, fraDier, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"),
+                               {config_.checkButton.left, config_.checkButton.top, 1335, 735},
+                               arial(18, {.bold = false}), vbColor(palette::kYellow));
+    makeLabel(layout_, fraDier, QStringLiteral("lbl1"), QStringLiteral("je punten :"),
+              {config_.scoreCaption.left, config_.scoreCaption.top, 1695, 375},
+              {.color = vbColor(palette::kNavy), .font = arial(15.75), .alignment = Qt::AlignRight | Qt::AlignTop});
+    lblScore = makeLabel(layout_, fraDier, QStringLiteral("lblScore"), QStringLiteral("0"),
+                         {config_.scoreLabel.left, config_.scoreLabel.top, 615, 615},
+                         {.color = vbColor(palette::kDarkRed), .font = arial(27.75)});
     if (config_.hasCountdown) {
-        prgBar1 = new QProgressBar(fraDier);
+        prgBar1 = layout_.place(new QProgressBar(fraDier), {1320, 2880, 3375, 495});
         prgBar1->setObjectName(QStringLiteral("prgBar1"));
-        prgBar1->setGeometry(twipsRect(1320, 2880, 3375, 495));
         prgBar1->setRange(0, Turn::kCountdownMaximum);
         prgBar1->setValue(0);
         prgBar1->setTextVisible(false);
@@ -162,9 +167,9 @@ void ExerciseScreen::buildAnswerFrame()
 
 void ExerciseScreen::buildMusicPanel()
 {
-    fraMuziek = new CaptionFrame(this, QStringLiteral("fraMuziek"), QStringLiteral(" Kies de muziek :"),
-                                 twipsRect(240, 3840, 2295, 3495));
-    fraMuziek->setLook(vbColor(palette::kLightYellow), vbColor(palette::kNavy), arialFont(12));
+    fraMuziek = makeFrame(QStringLiteral("fraMuziek"), QStringLiteral(" Kies de muziek :"), {240, 3840, 2295, 3495},
+                          arial(12));
+    fraMuziek->setLook(vbColor(palette::kLightYellow), vbColor(palette::kNavy));
 
     struct Option {
         int index;  // the option's place in the array
@@ -188,32 +193,32 @@ void ExerciseScreen::buildMusicPanel()
         auto* button = new QRadioButton(QString::fromUtf8(option.caption), fraMuziek);
         button->setObjectName(QStringLiteral("optMuziek%1").arg(option.index));
         button->setProperty("tag", QString::fromUtf8(option.tag));
-        button->setGeometry(twipsRect(120, option.top, option.width, 345));
-        button->setFont(sansSerifFont(12));
+        layout_.place(button, {120, option.top, option.width, 345});
+        layout_.setFont(button, sansSerif(12));
         optMuziek[option.index] = button;
     }
-    cmdMuziekKeuze = makeButton(fraMuziek, QStringLiteral("cmdMuziekKeuze"), QStringLiteral("O.K."),
-                                twipsRect(720, 3000, 855, 375), sansSerifFont(8));
+    cmdMuziekKeuze = makeButton(layout_, fraMuziek, QStringLiteral("cmdMuziekKeuze"), QStringLiteral("O.K."),
+                                {720, 3000, 855, 375}, sansSerif(8));
     fraMuziek->hide();
 }
 
 void ExerciseScreen::buildSettingsPanel()
 {
-    fraInstellen3 = new CaptionFrame(this, QStringLiteral("fraInstellen3"), QStringLiteral("geluiden ?"),
-                                     twipsRect(1560, 5880, 3135, 1455));
-    fraInstellen3->setLook(vbColor(palette::kLightYellow), vbColor(palette::kDarkBlue), arialFont(14.25, {.bold = false}));
+    fraInstellen3 = makeFrame(QStringLiteral("fraInstellen3"), QStringLiteral("geluiden ?"), {1560, 5880, 3135, 1455},
+                              arial(14.25, {.bold = false}));
+    fraInstellen3->setLook(vbColor(palette::kLightYellow), vbColor(palette::kDarkBlue));
 
     chkGeluid = new QCheckBox(QStringLiteral("aan / uit"), fraInstellen3);
     chkGeluid->setObjectName(QStringLiteral("chkGeluid"));
-    chkGeluid->setGeometry(twipsRect(240, 480, 2535, 255));
-    chkGeluid->setFont(arialFont(15.75));
+    layout_.place(chkGeluid, {240, 480, 2535, 255});
+    layout_.setFont(chkGeluid, arial(15.75));
     QPalette look = chkGeluid->palette();
     look.setColor(QPalette::WindowText, vbColor(palette::kRed));
     chkGeluid->setPalette(look);
     chkGeluid->setChecked(true);
 
-    cmdInstellen = makeButton(fraInstellen3, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"),
-                              twipsRect(960, 840, 1095, 495), arialFont(15.75, {.bold = false}), vbColor(palette::kGreen));
+    cmdInstellen = makeButton(layout_, fraInstellen3, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"),
+                              {960, 840, 1095, 495}, arial(15.75, {.bold = false}), vbColor(palette::kGreen));
     fraInstellen3->hide();
 }
 
@@ -255,14 +260,35 @@ void ExerciseScreen::Form_Load()
         img02->hide();
     }
 
-    const QCursor hand = handCursor(curHand->pixmap());
-    for (ImageBox* slot : imgDier)
-        slot->setCursor(hand);
-
     ExerciseType = config_.exerciseType;
     GoodSound = LoadSound("goed.wav");
     WrongSound = LoadSound("fout.wav");
     turn_.Reload();
+}
+
+CaptionFrame* ExerciseScreen::makeFrame(const QString& name, const QString& caption, const TwipsRect& place,
+                                        const FontSpec& font)
+{
+    auto* frame = layout_.place(new CaptionFrame(this, name, caption), place);
+    layout_.setFont(frame, font);
+    layout_.onApply([this, frame] { frame->setEdgeWidth(scaledBorder(1, layout_.scale())); });
+    return frame;
+}
+
+void ExerciseScreen::followScale(RectShape* shape)
+{
+    layout_.onApply([this, shape] { shape->setScale(layout_.scale()); });
+}
+
+void ExerciseScreen::relayoutTurn()
+{
+    // The hand pointer has its picture's size at the play area's scale.
+    const QCursor hand = handCursor(curHand->size());
+    for (ImageBox* slot : imgDier)
+        slot->setCursor(hand);
+    // The animal pictures are decoded for their shown size.
+    if (!turn_.DrawnNumbers().empty())
+        LoadAnimalPictures(turn_.DrawnNumbers());
 }
 
 void ExerciseScreen::on_tmrTitel_timeout()

@@ -10,6 +10,7 @@
 #include "rules/ExerciseConfig.h"
 #include "rules/HighScoreFile.h"
 #include "rules/Turn.h"
+#include "widgets/TwipsLayout.h"
 
 class QCheckBox;
 class QLabel;
@@ -107,9 +108,16 @@ private:
     void focusPanel(QWidget* panel);
     void hidePanel(QWidget* panel, QWidget* opener);
     ImageBox* makeToolbarIcon(const QString& name, int left, const QString& picture, const QString& tooltip);
+    CaptionFrame* makeFrame(const QString& name, const QString& caption, const TwipsRect& place, const FontSpec& font);
+    // A border width that grows with the play area.
+    void followScale(RectShape* shape);
+    // What a new scale changes beyond places and fonts: the hand pointer and
+    // the animal pictures of the turn, decoded for their new size.
+    void relayoutTurn();
 
     const ExerciseConfig& config_;
     Turn turn_;
+    TwipsLayout layout_{this};
 
     // Controls, named as on the form.
     ImageBox* img01 = nullptr;

@@ -1,12 +1,17 @@
 #include "screens/ExerciseScreen.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <map>
+#include <utility>
 
 #include "base/ProgramFolder.h"
 #include "rules/AnimalNames.h"
@@ -20,15 +25,17 @@
 namespace kwibo {
 namespace {
 
-// Reads an animal picture file; a file that cannot be read gives an empty
-// picture. The file is read on every call, so a replaced or removed file shows
-// at once, but decoding is slow (about 1 ms for a 240 x 240 GIF), so the
-// decoded picture is kept and used again while the file's bytes stay the same.
-QPixmap readAnimalPicture(const QString& path)
+// Reads an animal picture file and gives it decoded for the two sizes it is
+// shown at, the grid slot and the scene place; a file that cannot be read
+// gives empty pictures. The file is read on every call, so a replaced or
+// removed file shows at once, but decoding and smooth scaling are slow (about
+// 1 ms for a 240 x 240 GIF), so each decoded size is kept and used again
+// while the file's bytes stay the same.
+std::pair<QPixmap, QPixmap> readAnimalPicture(const QString& path, QSize gridSize, QSize sceneSize)
 {
     struct Decoded {
         QByteArray bytes;
-        QPixmap picture;
+        std::map<std::pair<int, int>, QPixmap> bySize;
     };
     static QHash<QString, Decoded> decoded;
 
@@ -39,9 +46,19 @@ QPixmap readAnimalPicture(const QString& path)
     }
     const QByteArray bytes = file.readAll();
     Decoded& entry = decoded[path];
-    if (entry.bytes != bytes || entry.picture.isNull())
-        entry = {bytes, QPixmap::fromImage(QImage::fromData(bytes))};
-    return entry.picture;
+    if (entry.bytes != bytes)
+        entry = {bytes, {}};
+    auto at = [&entry](QSize size) {
+        QPixmap& picture = entry.bySize[{size.width(), size.height()}];
+        if (picture.isNull()) {
+            QBuffer source(&entry.bytes);
+            QImageReader reader(&source);
+            reader.setScaledSize(size);
+            picture = QPixmap::fromImage(reader.read());
+        }
+        return picture;
+    };
+    return {at(gridSize), at(sceneSize)};
 }
 
 }  // namespace
@@ -132,19 +149,20 @@ void ExerciseScreen::animalsDrawn(const std::vector<int>& numbers)
 void ExerciseScreen::LoadAnimalPictures(const std::vector<int>& numbers)
 {
     // Grid slot i and scene place i show the same animal: read its file once
-    // per turn and give both images that picture. A missing picture leaves
-    // both images empty, and the turn goes on without it. The grid picture
-    // carries the animal's name for screen readers, and no tooltip, which
-    // would give the answer away.
+    // per turn and give both images that picture, each decoded for its size.
+    // A missing picture leaves both images empty, and the turn goes on without
+    // it. The grid picture carries the animal's name for screen readers, and
+    // no tooltip, which would give the answer away.
     const AnimalNames names = readAnimalNames(animalNamesPath());
     for (int i = 0; i < config_.animalCount; ++i) {
         const std::string file = config_.animalPrefix + std::to_string(numbers[i]) + ".gif";
         const QString path = QString::fromStdString(runtimeFile("Beeld", file).string());
-        const QPixmap picture = readAnimalPicture(path);
-        imgDier[i]->setPicture(picture, path);
+        const auto [slotPicture, scenePicture] =
+            readAnimalPicture(path, imgDier[i]->shownPixels(), imgDierB[i]->shownPixels());
+        imgDier[i]->setPicture(slotPicture, path);
         const auto name = names.find(file);
         imgDier[i]->setAccessibleName(name == names.end() ? QString() : QString::fromStdString(name->second));
-        imgDierB[i]->setPicture(picture, path);
+        imgDierB[i]->setPicture(scenePicture, path);
     }
 }
 

@@ -36,24 +36,27 @@ void forget(HelpScreen* screen)
 
 }  // namespace
 
-HelpScreen::HelpScreen()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , textFont_(arialFont(kTextPoints))
+HelpScreen::HelpScreen(double scale, QPoint playAreaTopLeft)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+    , scale_(scale)
+    , home_(playAreaTopLeft + twipsPoint(3000, 2400, scale))
+    , textFont_(scaledFont(arial(kTextPoints)))
 {
     setObjectName(QStringLiteral("frmHelp"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
     setBackground(this, vbColor(palette::kFormGrey));
-    setFixedSize(twips(8415), twips(4920));
+    layout_.apply(scale, {});
+    setFixedSize(twips(8415, scale), twips(4920, scale));
 
-    const QRect surfacePlace = twipsRect(0, 0, 8415, 4215);
+    const QRect surfacePlace = twipsRect(0, 0, 8415, 4215, scale);
     picEinde = new FrameSurface(this, QStringLiteral("picEinde"), surfacePlace, vbColor(palette::kBlack));
     picBuffer = QPixmap(surfacePlace.size());
     picBackBuffer = QPixmap(surfacePlace.size());
     picBackBuffer.fill(vbColor(palette::kSilver));
 
-    cmdEinde = makeButton(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"), twipsRect(3720, 4320, 1215, 495),
-                          arialFont(15.75, {.bold = false}), vbColor(palette::kCyan));
+    cmdEinde = makeButton(layout_, this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"), {3720, 4320, 1215, 495},
+                          arial(15.75, {.bold = false}), vbColor(palette::kCyan));
     connect(cmdEinde, &QPushButton::clicked, this, &HelpScreen::on_cmdEinde_clicked);
 
     tmrVeld.setInterval(kTickMilliseconds);
@@ -70,21 +73,21 @@ HelpScreen::~HelpScreen()
 
 void HelpScreen::Form_Load()
 {
-    move(twipsPoint(3000, 2400));
+    move(home_);
     picBuffer.fill(Qt::black);
 
     const HelpFile help = readHelpLines(helpFilePath());
     HelpLines.clear();
     laidOutLines_.clear();
-    const QFontMetricsF metrics(textFont_, &picBuffer);
+    const QFontMetricsF metrics(textFont_);
     for (const std::string& line : help.lines) {
         HelpLines.push_back(QString::fromStdString(line));
         QStaticText text(HelpLines.back());
         text.setTextFormat(Qt::PlainText);
-        text.prepare(QTransform(), textFont_);
+        text.prepare(QTransform::fromScale(scale_, scale_), textFont_);
         laidOutLines_.push_back({text, metrics.horizontalAdvance(HelpLines.back())});
     }
-    ScrollOffset = picBuffer.height();
+    ScrollOffset = twips(4215);
 
     PaintGradient(picBackBuffer);
     if (help.status != HelpFileStatus::Read) {
@@ -103,7 +106,7 @@ void HelpScreen::PaintGradient(QPixmap& surface)
 {
     // The bands are laid out in twips, several to a pixel row, so the shade
     // changes about one step per row and no bands show.
-    const double twipsPerPixel = kTwipsPerPixel / kPlayAreaScale;
+    const double twipsPerPixel = kTwipsPerPixel / scale_;
     QPainter painter(&surface);
     painter.scale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel);
     for (const GradientBand& band : gradientBands(surface.width() * twipsPerPixel, surface.height() * twipsPerPixel))
@@ -117,12 +120,16 @@ bool HelpScreen::composeFrame()
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawPixmap(0, 0, picBackBuffer);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The text is placed in the pixels of the forms and drawn at the screen's
+    // scale, so it rises the same number of lines a second at every scale and
+    // its colours change at the same heights.
+    painter.scale(scale_, scale_);
     painter.setFont(textFont_);
-    const double middle = picBuffer.width() / 2.0;
+    const double middle = twips(8415) / 2.0;
     // A line lying wholly above or below the buffer would be clipped away, so
     // it is not drawn at all; the margin above covers accents and descenders.
-    const double highestVisibleTop = -2.0 * QFontMetricsF(textFont_, &picBuffer).height();
-    const double lowestVisibleTop = picBuffer.height();
+    const double highestVisibleTop = -2.0 * QFontMetricsF(textFont_).height();
+    const double lowestVisibleTop = twips(4215);
 
     const int count = static_cast<int>(HelpLines.size());
     for (int i = 1; i <= count; ++i) {
@@ -173,9 +180,9 @@ void HelpScreen::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-HelpScreen* openHelpScreen()
+HelpScreen* openHelpScreen(double scale, QPoint playAreaTopLeft)
 {
-    auto* screen = new HelpScreen;
+    auto* screen = new HelpScreen(scale, playAreaTopLeft);
     screen->show();
     return screen;
 }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "widgets/TwipsLayout.h"
+
 class QPushButton;
 
 namespace kwibo {
@@ -23,7 +25,9 @@ class FrameSurface;
 class HelpScreen : public QWidget {
     Q_OBJECT
 public:
-    HelpScreen();
+    // A help screen at the scale of the exercise screen that opens it, placed
+    // over that screen's play area, whose top-left corner is given on the desktop.
+    HelpScreen(double scale, QPoint playAreaTopLeft);
     ~HelpScreen() override;
 
     void on_tmrVeld_timeout();
@@ -57,11 +61,16 @@ private:
         double width = 0;
     };
     std::vector<LaidOutLine> laidOutLines_;
+    const double scale_;
+    const QPoint home_;
+    // The text font at the forms' scale; painting scales it.
     const QFont textFont_;
+    TwipsLayout layout_{this};
 };
 
-// Creates a new help screen, owned by no other screen, and shows it.
-HelpScreen* openHelpScreen();
+// Creates a new help screen, owned by no other screen, and shows it; it
+// stays above the exercise screens while it is open.
+HelpScreen* openHelpScreen(double scale = 1.0, QPoint playAreaTopLeft = {});
 
 // Closes every open help screen; does nothing when none is open.
 void closeHelpScreens();

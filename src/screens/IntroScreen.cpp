@@ -38,29 +38,30 @@ IntroScreen::IntroScreen()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    FrameIntro = new CaptionFrame(this, QStringLiteral("FrameIntro"), QString(), twipsRect(240, 120, 6000, 4770));
-    FrameIntro->setLook(vbColor(palette::kFormGrey), Qt::black, arialFont(8.25));
+    FrameIntro = layout_.place(new CaptionFrame(this, QStringLiteral("FrameIntro"), QString()), {240, 120, 6000, 4770});
+    FrameIntro->setLook(vbColor(palette::kFormGrey), Qt::black);
+    layout_.setFont(FrameIntro, arial(8.25));
 
-    imgLogo = new ImageBox(FrameIntro, QStringLiteral("imgLogo"), twipsRect(120, 240, 3255, 2175));
+    imgLogo = layout_.place(new ImageBox(FrameIntro, QStringLiteral("imgLogo")), {120, 240, 3255, 2175});
     imgLogo->setPicture(QPixmap(QStringLiteral(":/forms/logo.png")), QString());
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    Label1 = makeLabel(FrameIntro, QStringLiteral("Label1"), QStringLiteral("Kwibo"), twipsRect(3600, 240, 2160, 765),
-                       {.color = vbColor(palette::kRed), .font = arialFont(32.25), .alignment = centred, .autoSize = true});
-    lblVersion = makeLabel(FrameIntro, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"),
-                           twipsRect(3960, 2160, 1125, 285),
-                           {.color = vbColor(palette::kBlue), .font = arialFont(12), .alignment = centred, .autoSize = true});
-    lblIntro2 = makeLabel(FrameIntro, QStringLiteral("lblIntro2"),
+    Label1 = makeLabel(layout_, FrameIntro, QStringLiteral("Label1"), QStringLiteral("Kwibo"), {3600, 240, 2160, 765},
+                       {.color = vbColor(palette::kRed), .font = arial(32.25), .alignment = centred, .autoSize = true});
+    lblVersion = makeLabel(layout_, FrameIntro, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"),
+                           {3960, 2160, 1125, 285},
+                           {.color = vbColor(palette::kBlue), .font = arial(12), .alignment = centred, .autoSize = true});
+    lblIntro2 = makeLabel(layout_, FrameIntro, QStringLiteral("lblIntro2"),
                           QStringLiteral("Freeware : gratis, en vrij door te geven."),
-                          twipsRect(600, 3000, 4455, 255), {.color = vbColor(palette::kBlue), .font = arialFont(9.75), .background = vbColor(palette::kFormGrey)});
-    lblIntro3 = makeLabel(FrameIntro, QStringLiteral("lblIntro3"),
+                          {600, 3000, 4455, 255}, {.color = vbColor(palette::kBlue), .font = arial(9.75), .background = vbColor(palette::kFormGrey)});
+    lblIntro3 = makeLabel(layout_, FrameIntro, QStringLiteral("lblIntro3"),
                           QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO LUMOKI\" "
                                          "VOOR MEER UITLEG."),
-                          twipsRect(360, 3480, 5055, 615),
-                          {.color = vbColor(palette::kBlue), .font = arialFont(9.75), .background = vbColor(palette::kFormGrey), .alignment = centred, .wrap = true});
-    lblCredits = makeLabel(FrameIntro, QStringLiteral("lblCredits"),
+                          {360, 3480, 5055, 615},
+                          {.color = vbColor(palette::kBlue), .font = arial(9.75), .background = vbColor(palette::kFormGrey), .alignment = centred, .wrap = true});
+    lblCredits = makeLabel(layout_, FrameIntro, QStringLiteral("lblCredits"),
                            QStringLiteral("Met dank aan : All Internet Community - ..."),
-                           twipsRect(720, 4200, 4215, 375), {.color = vbColor(palette::kRed), .font = arialFont(9.75), .background = vbColor(palette::kFormGrey)});
+                           {720, 4200, 4215, 375}, {.color = vbColor(palette::kRed), .font = arial(9.75), .background = vbColor(palette::kFormGrey)});
 
     Timer1.setInterval(3000);
     connect(&Timer1, &QTimer::timeout, this, &IntroScreen::on_Timer1_timeout);

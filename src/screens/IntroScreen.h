@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "widgets/TwipsLayout.h"
+
 class QLabel;
 
 namespace kwibo {
@@ -27,6 +29,10 @@ public:
     QLabel* lblIntro3 = nullptr;
     QLabel* lblCredits = nullptr;
     QTimer Timer1;
+
+private:
+    // The splash keeps the scale of the forms.
+    TwipsLayout layout_{this};
 };
 
 // The name box of the start-up: the name as typed, made one line of at most

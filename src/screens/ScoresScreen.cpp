@@ -25,9 +25,9 @@ QPointer<ScoresScreen>& loadedScreen()
 }
 
 // Courier New, or the fixed-pitch font that stands in for it, so the columns line up.
-QFont listFont()
+QFont listFont(double scale)
 {
-    QFont font = scaledFont(QStringLiteral("Courier New"), 12);
+    QFont font = scaledFont({.points = 12, .style = {}, .family = QStringLiteral("Courier New")}, scale);
     font.setStyleHint(QFont::TypeWriter);
     return font;
 }
@@ -93,36 +93,36 @@ ScoresScreen::ScoresScreen()
     setObjectName(QStringLiteral("frmScores1"));
     setWindowTitle(QStringLiteral("  KWIBO  -  DE  TOP  10"));
     setBackground(this, vbColor(palette::kFormGrey));
-    setFixedSize(twips(6435), twips(4305));
+    setFixedSize(twips(kWidth), twips(kHeight));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    const LabelLook heading{.color = vbColor(palette::kNavy), .font = arialFont(15.75, {.bold = false, .underline = true})};
-    Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Gebruikers :"), twipsRect(600, 120, 1935, 375),
+    const LabelLook heading{.color = vbColor(palette::kNavy), .font = arial(15.75, {.bold = false, .underline = true})};
+    Label3 = makeLabel(layout_, this, QStringLiteral("Label3"), QStringLiteral("Gebruikers :"), {600, 120, 1935, 375},
                        heading);
-    Label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("S"), twipsRect(4800, 120, 255, 375), heading);
-    Label6 = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("O"), twipsRect(5520, 120, 495, 375), heading);
+    Label5 = makeLabel(layout_, this, QStringLiteral("Label5"), QStringLiteral("S"), {4800, 120, 255, 375}, heading);
+    Label6 = makeLabel(layout_, this, QStringLiteral("Label6"), QStringLiteral("O"), {5520, 120, 495, 375}, heading);
 
-    picDisabled = new QWidget(this);
+    picDisabled = layout_.place(new QWidget(this), {240, 600, 5895, 2775});
     picDisabled->setObjectName(QStringLiteral("picDisabled"));
-    picDisabled->setGeometry(twipsRect(240, 600, 5895, 2775));
     picDisabled->setEnabled(false);
-    lstScores = new QListWidget(picDisabled);
+    lstScores = layout_.place(new QListWidget(picDisabled), {0, 0, 5895, 2760});
     lstScores->setObjectName(QStringLiteral("lstScores"));
-    lstScores->setGeometry(twipsRect(0, 0, 5895, 2760));
-    lstScores->setFont(listFont());
     setListColours(lstScores);
-    // One text line per row, so the ten lines fit the box; a long line is cut off at its edge.
-    lstScores->setGridSize(QSize(lstScores->contentsRect().width(), lstScores->fontMetrics().height()));
     lstScores->setTextElideMode(Qt::ElideNone);
+    layout_.onApply([this] {
+        lstScores->setFont(listFont(layout_.scale()));
+        // One text line per row, so the ten lines fit the box; a long line is cut off at its edge.
+        lstScores->setGridSize(QSize(lstScores->contentsRect().width(), lstScores->fontMetrics().height()));
+    });
 
-    const LabelLook key{.color = Qt::black, .font = arialFont(12)};
-    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("S = Score"), twipsRect(360, 3480, 2055, 375), key);
-    Label4 = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("O = soort oefening"),
-                       twipsRect(360, 3840, 2775, 375), key);
+    const LabelLook key{.color = Qt::black, .font = arial(12)};
+    Label2 = makeLabel(layout_, this, QStringLiteral("Label2"), QStringLiteral("S = Score"), {360, 3480, 2055, 375}, key);
+    Label4 = makeLabel(layout_, this, QStringLiteral("Label4"), QStringLiteral("O = soort oefening"),
+                       {360, 3840, 2775, 375}, key);
 
-    cmdSluiten = makeButton(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"),
-                            twipsRect(3240, 3600, 1455, 585), arialFont(18, {.bold = false}), vbColor(palette::kLightCyan));
+    cmdSluiten = makeButton(layout_, this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"),
+                            {3240, 3600, 1455, 585}, arial(18, {.bold = false}), vbColor(palette::kLightCyan));
     cmdSluiten->setDefault(true);
     pressOnEnter(this, cmdSluiten);
     connect(cmdSluiten, &QPushButton::clicked, this, &ScoresScreen::on_cmdSluiten_clicked);
@@ -135,6 +135,15 @@ void ScoresScreen::LoadScores()
     HighScoreFile file;
     file.load(HighTable);
     showScoreLines(*lstScores, HighTable);
+}
+
+void ScoresScreen::showOver(const QWidget& opener, double scale)
+{
+    layout_.apply(scale, {});
+    setFixedSize(twips(kWidth, scale), twips(kHeight, scale));
+    move(opener.frameGeometry().center() - rect().center());
+    show();
+    raise();
 }
 
 void ScoresScreen::on_cmdSluiten_clicked()

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "rules/HighScoreTable.h"
+#include "widgets/TwipsLayout.h"
 
 class QFontMetrics;
 class QLabel;
@@ -23,6 +24,9 @@ public:
     void LoadScores();
     void on_cmdSluiten_clicked();
 
+    // Shows the screen at the scale of the screen that opens it, centred over that screen.
+    void showOver(const QWidget& opener, double scale);
+
     QLabel* Label3 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;
@@ -36,6 +40,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    static constexpr int kWidth = 6435;
+    static constexpr int kHeight = 4305;
+    TwipsLayout layout_{this};
 };
 
 // The one top-10 screen, created hidden the first time it is referred to.

@@ -1,21 +1,26 @@
 #include "widgets/CaptionFrame.h"
 
 #include <QPainter>
+#include <QRegion>
 
 namespace kwibo {
 
-CaptionFrame::CaptionFrame(QWidget* parent, const QString& name, const QString& caption, const QRect& place)
+CaptionFrame::CaptionFrame(QWidget* parent, const QString& name, const QString& caption)
     : QFrame(parent), caption_(caption)
 {
     setObjectName(name);
-    setGeometry(place);
 }
 
-void CaptionFrame::setLook(const QColor& background, const QColor& captionColor, const QFont& captionFont)
+void CaptionFrame::setLook(const QColor& background, const QColor& captionColor)
 {
     background_ = background;
     captionColor_ = captionColor;
-    setFont(captionFont);
+    update();
+}
+
+void CaptionFrame::setEdgeWidth(int width)
+{
+    edgeWidth_ = width;
     update();
 }
 
@@ -26,11 +31,18 @@ void CaptionFrame::paintEvent(QPaintEvent*)
 
     const QFontMetrics metrics(font());
     const int lineY = metrics.height() / 2;
-    const QRect edge = rect().adjusted(0, lineY, -1, -1);
-    painter.setPen(background_.darker(160));
-    painter.drawRect(edge);
-    painter.setPen(background_.lighter(130));
-    painter.drawRect(edge.adjusted(1, 1, -1, -1));
+    // A dark line with a light one inside it, each edgeWidth_ thick.
+    const int w = edgeWidth_;
+    const QRect edge = rect().adjusted(0, lineY, 0, 0);
+    const QRect inner = edge.adjusted(w, w, -w, -w);
+    const QRect innermost = inner.adjusted(w, w, -w, -w);
+    QRegion dark = QRegion(edge).subtracted(QRegion(inner));
+    QRegion light = QRegion(inner).subtracted(QRegion(innermost));
+    painter.setClipRegion(dark);
+    painter.fillRect(edge, background_.darker(160));
+    painter.setClipRegion(light);
+    painter.fillRect(inner, background_.lighter(130));
+    painter.setClipping(false);
 
     if (caption_.isEmpty())
         return;

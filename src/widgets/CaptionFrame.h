@@ -12,9 +12,12 @@ namespace kwibo {
 class CaptionFrame : public QFrame {
     Q_OBJECT
 public:
-    CaptionFrame(QWidget* parent, const QString& name, const QString& caption, const QRect& place);
+    // The caption takes the frame's font.
+    CaptionFrame(QWidget* parent, const QString& name, const QString& caption);
 
-    void setLook(const QColor& background, const QColor& captionColor, const QFont& captionFont);
+    void setLook(const QColor& background, const QColor& captionColor);
+    // The edge lines' width in pixels.
+    void setEdgeWidth(int width);
     QString caption() const { return caption_; }
     QColor background() const { return background_; }
 
@@ -25,6 +28,7 @@ private:
     QString caption_;
     QColor background_ = Qt::lightGray;
     QColor captionColor_ = Qt::black;
+    int edgeWidth_ = 1;
 };
 
 }  // namespace kwibo

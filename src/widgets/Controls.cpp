@@ -31,15 +31,13 @@ private:
 
 }  // namespace
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
-                  const LabelLook& look)
+QLabel* makeLabel(TwipsLayout& layout, QWidget* parent, const QString& name, const QString& text,
+                  const TwipsRect& place, const LabelLook& look)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    label->setGeometry(place);
-    label->setFont(look.font);
     label->setAlignment(look.alignment);
     label->setWordWrap(look.wrap);
     QPalette palette = label->palette();
@@ -49,18 +47,20 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
         label->setAutoFillBackground(true);
     }
     label->setPalette(palette);
+    layout.setFont(label, look.font);
+    layout.place(label, place);
     if (look.autoSize)
-        label->adjustSize();
+        layout.fitToText(label);
     return label;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QRect& place,
-                        const QFont& font, std::optional<QColor> face)
+QPushButton* makeButton(TwipsLayout& layout, QWidget* parent, const QString& name, const QString& text,
+                        const TwipsRect& place, const FontSpec& font, std::optional<QColor> face)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
-    button->setGeometry(place);
-    button->setFont(font);
+    layout.setFont(button, font);
+    layout.place(button, place);
     if (face) {
         QPalette palette = button->palette();
         palette.setColor(QPalette::Button, *face);

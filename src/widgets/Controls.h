@@ -6,6 +6,9 @@
 
 #include <optional>
 
+#include "widgets/Twips.h"
+#include "widgets/TwipsLayout.h"
+
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -14,20 +17,22 @@ namespace kwibo {
 
 struct LabelLook {
     QColor color;
-    QFont font;
+    FontSpec font;
     std::optional<QColor> background = std::nullopt;  // none: transparent
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool autoSize = false;  // grows or shrinks to its text, keeping its left edge
     bool wrap = false;
 };
 
-// A label that always shows its text as plain text, never as markup.
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
-                  const LabelLook& look);
+// A label that always shows its text as plain text, never as markup, placed
+// and sized by the screen's layout.
+QLabel* makeLabel(TwipsLayout& layout, QWidget* parent, const QString& name, const QString& text,
+                  const TwipsRect& place, const LabelLook& look);
 
-// A push button; with a face colour it shows that colour like a graphical button.
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QRect& place,
-                        const QFont& font, std::optional<QColor> face = std::nullopt);
+// A push button placed by the layout; with a face colour it shows that colour
+// like a graphical button.
+QPushButton* makeButton(TwipsLayout& layout, QWidget* parent, const QString& name, const QString& text,
+                        const TwipsRect& place, const FontSpec& font, std::optional<QColor> face = std::nullopt);
 
 // Makes Enter press the button while it is enabled and shown within `area`,
 // a window or a panel of it, wherever the focus lies in that area, as a

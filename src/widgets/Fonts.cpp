@@ -2,17 +2,15 @@
 
 #include <QStringList>
 
-#include "widgets/Twips.h"
-
 namespace kwibo {
 
-QFont sansSerifFont(double points)
+FontSpec sansSerif(double points)
 {
-    QFont font = scaledFont(QStringLiteral("Liberation Sans Narrow"), points, {.bold = false});
-    font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow"),
-                      QStringLiteral("DejaVu Sans Condensed")});
-    font.setStyleHint(QFont::SansSerif);
-    return font;
+    return {.points = points,
+            .style = {.bold = false},
+            .family = QStringLiteral("Liberation Sans Narrow"),
+            .fallbacks = {QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")},
+            .hint = QFont::SansSerif};
 }
 
 }  // namespace kwibo

@@ -1,5 +1,7 @@
 #include "widgets/HandCursor.h"
 
+#include <cmath>
+
 namespace kwibo {
 namespace {
 
@@ -14,11 +16,14 @@ QPixmap handPicture()
     return QPixmap(QStringLiteral(":/forms/hand.png"));
 }
 
-QCursor handCursor(const QPixmap& picture)
+QCursor handCursor(QSize size)
 {
-    if (picture.isNull())
+    const QPixmap picture = handPicture();
+    if (picture.isNull() || size.isEmpty())
         return QCursor(Qt::PointingHandCursor);
-    return QCursor(picture, kHotSpotX, kHotSpotY);
+    const double scale = static_cast<double>(size.width()) / picture.width();
+    return QCursor(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                   static_cast<int>(std::lround(kHotSpotX * scale)), static_cast<int>(std::lround(kHotSpotY * scale)));
 }
 
 }  // namespace kwibo

@@ -31,37 +31,61 @@ void drawOutline(QPainter& painter, const QRect& box, const Outline& outline)
 
 }  // namespace
 
-ImageBox::ImageBox(QWidget* parent, const QString& name, const QRect& place)
+ImageBox::ImageBox(QWidget* parent, const QString& name)
     : QLabel(parent)
 {
     setObjectName(name);
-    setGeometry(place);
     setScaledContents(true);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+QSize ImageBox::shownPixels() const
+{
+    return size() * devicePixelRatioF();
+}
+
 void ImageBox::loadPicture(const QString& path)
 {
-    // The picture is stretched to the control anyway: decoding it at the
-    // control's size keeps large backgrounds from holding megabytes each.
-    QImageReader reader(path);
-    const QSize shown = size() * devicePixelRatioF();
-    const QSize stored = reader.size();
-    if (stored.isValid() && stored.width() > shown.width() && stored.height() > shown.height())
-        reader.setScaledSize(shown);
-    setPicture(QPixmap::fromImage(reader.read()), path);
+    sourcePath_ = path;
+    given_ = QPixmap();
+    fromFile_ = true;
+    showPicture();
 }
 
 void ImageBox::setPicture(const QPixmap& picture, const QString& sourcePath)
 {
     sourcePath_ = sourcePath;
-    setPixmap(picture);
+    given_ = picture;
+    fromFile_ = false;
+    showPicture();
 }
 
 void ImageBox::clearPicture()
 {
     sourcePath_.clear();
+    given_ = QPixmap();
+    fromFile_ = false;
     setPixmap(QPixmap());
+}
+
+void ImageBox::showPicture()
+{
+    const QSize shown = shownPixels();
+    QPixmap picture;
+    if (fromFile_) {
+        // Decoding straight at the shown size keeps large backgrounds from
+        // holding megabytes each and scales small ones up smoothly.
+        QImageReader reader(sourcePath_);
+        if (reader.size().isValid() && !shown.isEmpty())
+            reader.setScaledSize(shown);
+        picture = QPixmap::fromImage(reader.read());
+    } else if (!given_.isNull() && !shown.isEmpty() && given_.size() != shown) {
+        picture = given_.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } else {
+        picture = given_;
+    }
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    setPixmap(picture);
 }
 
 void ImageBox::setBorder(bool on)
@@ -116,8 +140,18 @@ void ImageBox::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
+void ImageBox::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    if (!pixmap().isNull())
+        showPicture();
+}
+
 void ImageBox::paintEvent(QPaintEvent* event)
 {
+    // The window may have moved to a display of another pixel ratio.
+    if (!pixmap().isNull() && pixmap().devicePixelRatio() != devicePixelRatioF())
+        showPicture();
     QLabel::paintEvent(event);
     QPainter painter(this);
     if (border_)

@@ -21,16 +21,23 @@ struct Outline {
 // reports clicks, a double-click as one click. It remembers which file its
 // picture came from. Given a focus policy it shows a ring while it has the
 // keyboard focus, and its press keys press it as a click does.
+// The picture is kept for the control's shown size times the display's
+// pixel ratio, scaled smoothly, and made again whenever either changes.
 class ImageBox : public QLabel {
     Q_OBJECT
 public:
-    ImageBox(QWidget* parent, const QString& name, const QRect& place);
+    ImageBox(QWidget* parent, const QString& name);
 
-    // Loads a picture file; a file that cannot be read leaves the image empty.
+    // Loads a picture file, decoded for the shown size; a file that cannot be
+    // read leaves the image empty.
     void loadPicture(const QString& path);
+    // Shows a picture, scaled smoothly to the shown size unless it has that size.
     void setPicture(const QPixmap& picture, const QString& sourcePath);
     void clearPicture();
     QString sourcePath() const { return sourcePath_; }
+
+    // The control's size in device pixels: what its picture is made for.
+    QSize shownPixels() const;
 
     void setBorder(bool on);
     bool hasBorder() const { return border_; }
@@ -49,9 +56,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showPicture();
+
     QString sourcePath_;
+    QPixmap given_;          // the picture as set; empty when it is read from sourcePath_
+    bool fromFile_ = false;
     bool border_ = false;
     Outline borderOutline_;
     Outline focusOutline_;

@@ -4,14 +4,14 @@
 
 #include "widgets/Palette.h"
 #include "widgets/Twips.h"
+#include "widgets/TwipsLayout.h"
 
 namespace kwibo {
 
-RectShape::RectShape(QWidget* parent, const QString& name, const QRect& place)
+RectShape::RectShape(QWidget* parent, const QString& name)
     : QWidget(parent)
 {
     setObjectName(name);
-    setGeometry(place);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -19,6 +19,12 @@ void RectShape::setBorder(const QColor& color, int width)
 {
     borderColor_ = color;
     borderWidth_ = width;
+    update();
+}
+
+void RectShape::setScale(double scale)
+{
+    scale_ = scale;
     update();
 }
 
@@ -40,8 +46,9 @@ void RectShape::paintEvent(QPaintEvent*)
     if (fill_)
         painter.fillRect(rect(), *fill_);
     if (borderWidth_ > 0) {
-        const int half = borderWidth_ / 2;
-        painter.setPen(QPen(borderColor_, borderWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        const int width = scaledBorder(borderWidth_, scale_);
+        const int half = width / 2;
+        painter.setPen(QPen(borderColor_, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(half, half, -half - 1, -half - 1));
     }
@@ -51,11 +58,15 @@ void RectShape::paintEvent(QPaintEvent*)
 
 namespace kwibo {
 
-std::pair<RectShape*, RectShape*> makePlayAreaEdge(QWidget* form)
+std::pair<RectShape*, RectShape*> makePlayAreaEdge(TwipsLayout& layout, QWidget* form)
 {
-    auto* bottom = new RectShape(form, QStringLiteral("Line1"), QRect(twipsPoint(0, 8400), QSize(twips(12000), 2)));
+    // Two pixels thick at scale 1.
+    constexpr int kThickness = 30;
+    constexpr int kWidth = TwipsLayout::kPlayWidth;
+    constexpr int kHeight = TwipsLayout::kPlayHeight;
+    auto* bottom = layout.place(new RectShape(form, QStringLiteral("Line1")), {0, kHeight, kWidth, kThickness});
     bottom->setFill(vbColor(palette::kWhite));
-    auto* right = new RectShape(form, QStringLiteral("Line2"), QRect(twipsPoint(12000, 0), QSize(2, twips(8400))));
+    auto* right = layout.place(new RectShape(form, QStringLiteral("Line2")), {kWidth, 0, kThickness, kHeight});
     right->setFill(vbColor(palette::kMenuBar));
     return {bottom, right};
 }

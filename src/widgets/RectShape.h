@@ -8,14 +8,18 @@
 
 namespace kwibo {
 
+class TwipsLayout;
+
 // A rectangle drawn over other controls: a border of some width, or a filled
 // band. It never takes the mouse, so clicks reach what lies beneath.
 class RectShape : public QWidget {
     Q_OBJECT
 public:
-    RectShape(QWidget* parent, const QString& name, const QRect& place);
+    RectShape(QWidget* parent, const QString& name);
 
+    // A border width is given at scale 1 and drawn at the screen's scale.
     void setBorder(const QColor& color, int width);
+    void setScale(double scale);
     void setBorderColor(const QColor& color);
     QColor borderColor() const { return borderColor_; }
     void setFill(const QColor& color);
@@ -26,11 +30,13 @@ protected:
 private:
     QColor borderColor_ = Qt::black;
     int borderWidth_ = 0;
+    double scale_ = 1.0;
     std::optional<QColor> fill_;
 };
 
 // The two lines that mark the bottom and right edge of the 12000 x 8400 twip
 // play area: Line1 white along the bottom, Line2 in the menu-bar colour.
-std::pair<RectShape*, RectShape*> makePlayAreaEdge(QWidget* form);
+// Both follow the play area's scale.
+std::pair<RectShape*, RectShape*> makePlayAreaEdge(TwipsLayout& layout, QWidget* form);
 
 }  // namespace kwibo

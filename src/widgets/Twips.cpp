@@ -3,37 +3,46 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kwibo {
 
-int twips(int value)
+int twips(int value, double scale)
 {
-    return static_cast<int>(std::lround(value * kPlayAreaScale / kTwipsPerPixel));
+    return static_cast<int>(std::lround(value * scale / kTwipsPerPixel));
 }
 
-QRect twipsRect(int left, int top, int width, int height)
+QRect twipsRect(int left, int top, int width, int height, double scale)
 {
-    return {twips(left), twips(top), twips(width), twips(height)};
+    return {twips(left, scale), twips(top, scale), twips(width, scale), twips(height, scale)};
 }
 
-QPoint twipsPoint(int left, int top)
+QPoint twipsPoint(int left, int top, double scale)
 {
-    return {twips(left), twips(top)};
+    return {twips(left, scale), twips(top, scale)};
 }
 
-QFont scaledFont(const QString& family, double points, FontStyle style)
+int scaledBorder(int width, double scale)
 {
-    QFont font(family);
-    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0 * kPlayAreaScale)));
-    font.setBold(style.bold);
-    font.setUnderline(style.underline);
+    return std::max(1, static_cast<int>(std::lround(width * scale)));
+}
+
+FontSpec arial(double points, FontStyle style)
+{
+    return {.points = points, .style = style};
+}
+
+QFont scaledFont(const FontSpec& spec, double scale)
+{
+    QFont font(spec.family);
+    if (!spec.fallbacks.isEmpty())
+        font.setFamilies(QStringList{spec.family} + spec.fallbacks);
+    font.setStyleHint(spec.hint);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.points * 96.0 / 72.0 * scale))));
+    font.setBold(spec.style.bold);
+    font.setUnderline(spec.style.underline);
     return font;
-}
-
-QFont arialFont(double points, FontStyle style)
-{
-    return scaledFont(QStringLiteral("Arial"), points, style);
 }
 
 QColor vbColor(std::uint32_t bbggrr)

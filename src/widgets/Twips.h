@@ -4,29 +4,40 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
 namespace kwibo {
 
 // Every place and size of the screens is written in twips and goes through
-// these conversions; fonts are scaled alike, so changing kPlayAreaScale
-// scales the whole play area.
-constexpr double kPlayAreaScale = 1.0;
+// this one conversion, twips x scale / 15 pixels; a screen's scale comes from
+// its TwipsLayout.
 constexpr double kTwipsPerPixel = 15.0;
 
-int twips(int value);
-QRect twipsRect(int left, int top, int width, int height);
-QPoint twipsPoint(int left, int top);
+int twips(int value, double scale = 1.0);
+QRect twipsRect(int left, int top, int width, int height, double scale = 1.0);
+QPoint twipsPoint(int left, int top, double scale = 1.0);
 
-// An Arial font of the given point size; the pixel size is fixed (96 dots per
-// inch) so that text has the same size on every display.
+// A border or line width of the form at a scale: never thinner than one pixel.
+int scaledBorder(int width, double scale);
+
+// A font of the forms: a family, a point size and a style. Its pixel size is
+// fixed (96 dots per inch times the scale), so text has the same size on every
+// display and grows with the play area.
 struct FontStyle {
     bool bold = true;
     bool underline = false;
 };
-QFont arialFont(double points, FontStyle style = {});
-QFont scaledFont(const QString& family, double points, FontStyle style = {});
+struct FontSpec {
+    double points = 8.25;
+    FontStyle style;
+    QString family = QStringLiteral("Arial");
+    QStringList fallbacks = {};  // families to try when the first is missing
+    QFont::StyleHint hint = QFont::AnyStyle;
+};
+FontSpec arial(double points, FontStyle style = {});
+QFont scaledFont(const FontSpec& spec, double scale = 1.0);
 
 // A colour written as &H00BBGGRR&. System colours (&H80000000& and up) take
 // the matching colour of the application palette.

@@ -96,25 +96,41 @@ program_window() {
   return 1
 }
 
+# window_size <id>: "width height" of the window's client area.
+window_size() {
+  xwininfo -id "$1" | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w, h}'
+}
+
 # open_exercise_screen <name>: starts the program, gives the name and waits for
-# exercise 1. Its window id is in $window, its origin on the screen in $ox, $oy.
+# exercise 1. Its window id is in $window, its client size in $ow, $oh; the
+# play area's scale is in $scale and its top-left corner on the screen in $ox, $oy.
 open_exercise_screen() {
   trap stop_kwibo EXIT
   start_kwibo
   answer_name "$1"
   window=$(program_window) || fail "the exercise screen did not appear"
-  set -- $(window_origin "$window")
-  ox=$1; oy=$2
+  sleep 0.5  # a window manager may still be maximising it
+  set -- $(window_origin "$window") $(window_size "$window")
+  ow=$3; oh=$4
+  # The play area (12000 x 8400 twips) scaled to fit the client area and centred.
+  set -- $1 $2 $(awk -v w="$ow" -v h="$oh" 'BEGIN {
+    s = w / 800; if (h / 560 < s) s = h / 560; if (s < 0.5) s = 0.5
+    x = int((w - int(12000 * s / 15 + 0.5)) / 2); y = int((h - int(8400 * s / 15 + 0.5)) / 2)
+    print s, (x > 0 ? x : 0), (y > 0 ? y : 0) }')
+  scale=$3; ox=$(($1 + $4)); oy=$(($2 + $5))
 }
 
-# click_twips <x> <y>: clicks a point of the exercise screen given in twips (15 twips a pixel).
+# twips_px <twips>: a length of the forms in pixels of the play area.
+twips_px() { awk -v s="$scale" -v t="$1" 'BEGIN { print int(t * s / 15 + 0.5) }'; }
+
+# click_twips <x> <y>: clicks a point of the play area given in twips.
 click_twips() {
-  xdotool mousemove --sync $((ox + $1 / 15)) $((oy + $2 / 15)) click 1
+  xdotool mousemove --sync $((ox + $(twips_px "$1"))) $((oy + $(twips_px "$2"))) click 1
 }
 
-# The colour of a point of exercise 1's answer frame (at 16,168 px, 321 x 321)
-# that no control covers, and the frame's own colour.
-frame_pixel() { pixel_color $((ox + 216)) $((oy + 352)) | tr a-f A-F; }
+# The colour of a point of exercise 1's answer frame (at 240,2520 twips,
+# 4815 x 4815) that no control covers, and the frame's own colour.
+frame_pixel() { pixel_color $((ox + $(twips_px 3240))) $((oy + $(twips_px 5280))) | tr a-f A-F; }
 FRAME_COLOR="#FFE0C0"
 
 # wait_for_frame <shown|hidden> <seconds>

@@ -28,8 +28,8 @@ TEST(FontsTest, EveryMusicChoiceFitsItsOptionWholeAtEveryScale)
         {QStringLiteral("piano-muziek"), 1815},   {QStringLiteral("regendansje"), 1815},
         {QStringLiteral("Iers deuntje 3"), 1815},
     };
-    const QFont font = sansSerifFont(12);
-    EXPECT_EQ(font.pixelSize(), std::lround(16 * kPlayAreaScale));
+    const QFont font = scaledFont(sansSerif(12));
+    EXPECT_EQ(font.pixelSize(), 16);
 
     for (const double scale : {0.75, 1.0, 1.25, 1.6, 2.0}) {
         QFont scaled = font;

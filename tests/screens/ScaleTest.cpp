@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+#include "base/ProgramFolder.h"
+#include "base/RandomSource.h"
+#include "screens/ExerciseScreen.h"
+#include "support/Controls.h"
+#include "widgets/ImageBox.h"
+
+namespace kwibo {
+namespace {
+
+using testing::clickOn;
+using testing::control;
+
+struct SizeCase {
+    const char* what;
+    QSize client;
+    QPoint origin;  // where the play area's top-left corner lies
+    double scale;
+};
+
+class ScaleTest : public ::testing::TestWithParam<SizeCase> {
+protected:
+    void SetUp() override
+    {
+        setProgramFolder(KWIBO_SOURCE_DIR "/assets");
+        RandomSource::instance().useFixedSeed(3);
+    }
+    void TearDown() override { RandomSource::instance().useClock(); }
+
+    // An exercise-1 screen shown with the given client size, as a window
+    // manager gives it.
+    static std::unique_ptr<ExerciseScreen> shownAt(QSize client)
+    {
+        std::unique_ptr<ExerciseScreen> screen(createExerciseScreen(exerciseOne()));
+        screen->resize(client);
+        screen->show();
+        QApplication::processEvents();
+        return screen;
+    }
+
+    template <class Control = QWidget>
+    static Control* part(const std::unique_ptr<ExerciseScreen>& screen, const char* name, int index = -1)
+    {
+        return control<Control>(screen.get(), QString::fromLatin1(name), index);
+    }
+};
+
+// Pixels at scale 1 (whole numbers of pixels in twips) times the scale, rounded.
+QRect scaled(const QRect& atOne, double scale)
+{
+    auto px = [scale](int pixels) { return static_cast<int>(std::lround(pixels * scale)); };
+    return {px(atOne.x()), px(atOne.y()), px(atOne.width()), px(atOne.height())};
+}
+
+TEST_P(ScaleTest, ControlsSitAtTheirScaledPlacesInTheCentredPlayArea)
+{
+    const SizeCase c = GetParam();
+    auto screen = shownAt(c.client);
+    clickOn(part(screen, "cmdStarten"));
+    screen->on_tmrTijd_timeout();
+
+    const double s = c.scale;
+    // Places at scale 1 in pixels; the answer frame's controls are placed in the frame.
+    EXPECT_EQ(part(screen, "fraDier")->geometry(), scaled({16, 168, 321, 321}, s).translated(c.origin));
+    EXPECT_EQ(part(screen, "imgDier", 1)->geometry(), scaled({232, 32, 69, 70}, s));
+    EXPECT_EQ(part(screen, "lblScore")->geometry(), scaled({240, 248, 41, 41}, s));
+    EXPECT_EQ(part(screen, "imgInfo")->geometry(), scaled({24, 504, 42, 42}, s).translated(c.origin));
+    EXPECT_EQ(part(screen, "Line1")->geometry().topLeft(), scaled({0, 560, 0, 0}, s).topLeft() + c.origin);
+    EXPECT_EQ(part(screen, "Line2")->geometry().topLeft(), scaled({800, 0, 0, 0}, s).topLeft() + c.origin);
+    EXPECT_EQ(part(screen, "lblScore")->font().pixelSize(), std::lround(37 * s));
+    EXPECT_EQ(part(screen, "fraDier")->font().pixelSize(), std::lround(21 * s));
+}
+
+TEST_P(ScaleTest, PicturesAreMadeForTheirShownSizeInDevicePixels)
+{
+    auto screen = shownAt(GetParam().client);
+    clickOn(part(screen, "cmdStarten"));
+    for (const char* name : {"img01", "imgInfo", "imgDierB0", "imgDier0"}) {
+        auto* image = part<ImageBox>(screen, name);
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(image->pixmap().isNull());
+        const double ratio = image->devicePixelRatioF();
+        ::testing::Test::RecordProperty("devicePixelRatio", std::to_string(ratio));
+        EXPECT_EQ(image->pixmap().size(), image->size() * ratio);
+        EXPECT_EQ(image->pixmap().devicePixelRatio(), ratio);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScaleTest,
+                         ::testing::Values(SizeCase{"One", {800, 560}, {0, 0}, 1.0},
+                                           SizeCase{"OneAndAHalf", {1200, 840}, {0, 0}, 1.5},
+                                           SizeCase{"Two", {1600, 1120}, {0, 0}, 2.0},
+                                           SizeCase{"WiderThanTheArea", {1600, 840}, {200, 0}, 1.5},
+                                           SizeCase{"TallerThanTheArea", {800, 760}, {0, 100}, 1.0}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+using ScaleChangeTest = ScaleTest;
+
+std::vector<QRect> everyPlace(const ExerciseScreen& screen)
+{
+    std::vector<QRect> places;
+    for (const QWidget* child : screen.findChildren<QWidget*>())
+        places.push_back(child->geometry());
+    return places;
+}
+
+TEST_F(ScaleChangeTest, AResizeAndBackLeavesEveryControlWhereAFreshScreenPutsIt)
+{
+    auto fresh = [](QSize client) { return everyPlace(*shownAt(client)); };
+    const std::vector<QRect> atOne = fresh({800, 560});
+    const std::vector<QRect> atTwo = fresh({1600, 1120});
+    ASSERT_NE(atOne, atTwo);
+
+    auto screen = shownAt({800, 560});
+    screen->resize(1600, 1120);
+    EXPECT_EQ(everyPlace(*screen), atTwo);
+    screen->resize(800, 560);
+    EXPECT_EQ(everyPlace(*screen), atOne);
+}
+
+TEST_F(ScaleChangeTest, AWindowBelowHalfTheAreaKeepsHalfScaleFromTheTopLeft)
+{
+    auto screen = shownAt({300, 200});
+    EXPECT_EQ(part(screen, "img01")->geometry(), QRect(0, 0, 401, 280));
+    EXPECT_EQ(part(screen, "imgInfo")->geometry(), QRect(12, 252, 21, 21));
+    EXPECT_EQ(part(screen, "lblScore")->font().pixelSize(), 19);
+    screen->resize(10, 10);
+    EXPECT_EQ(part(screen, "img01")->geometry(), QRect(0, 0, 401, 280));
+}
+
+TEST_F(ScaleChangeTest, ARelayoutWhileATurnRunsNeitherStopsNorRestartsIt)
+{
+    auto screen = shownAt({800, 560});
+    clickOn(part(screen, "cmdStarten"));
+    auto* memorising = part<QTimer>(screen, "tmrTijd");
+    ASSERT_TRUE(memorising->isActive());
+    const std::vector<int> drawn = screen->turn().DrawnNumbers();
+    QTest::qWait(50);
+    const int left = memorising->remainingTime();
+
+    screen->resize(1600, 1120);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(memorising->isActive());
+    EXPECT_LE(memorising->remainingTime(), left) << "the memorising time started again";
+    EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing);
+    EXPECT_EQ(screen->turn().DrawnNumbers(), drawn);
+    auto* scene = part<ImageBox>(screen, "imgDierB0");
+    EXPECT_EQ(scene->pixmap().size(), scene->size() * scene->devicePixelRatioF())
+        << "the turn's pictures are made again for their new size";
+}
+
+}  // namespace
+}  // namespace kwibo
