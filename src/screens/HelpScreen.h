@@ -27,7 +27,7 @@ class HelpScreen : public QWidget {
 public:
     // A help screen at the scale of the exercise screen that opens it, placed
     // over that screen's play area, whose top-left corner is given on the desktop.
-    HelpScreen(double scale, QPoint playAreaTopLeft);
+    explicit HelpScreen(double scale = 1.0, QPoint playAreaTopLeft = {});
     ~HelpScreen() override;
 
     void on_tmrVeld_timeout();
