@@ -102,17 +102,22 @@ window_size() {
 }
 
 # open_exercise_screen <name>: starts the program, gives the name and waits for
-# exercise 1. Its window id is in $window, its client size in $ow, $oh; the
-# play area's scale is in $scale and its top-left corner on the screen in $ox, $oy.
+# exercise 1. Its window id is in $window; measure_play_area has run.
 open_exercise_screen() {
   trap stop_kwibo EXIT
   start_kwibo
   answer_name "$1"
   window=$(program_window) || fail "the exercise screen did not appear"
   sleep 0.5  # a window manager may still be maximising it
+  measure_play_area
+}
+
+# measure_play_area: the client size of $window in $ow, $oh; the play area's
+# scale in $scale and its top-left corner on the screen in $ox, $oy. The play
+# area (12000 x 8400 twips) is scaled to fit the client area and centred.
+measure_play_area() {
   set -- $(window_origin "$window") $(window_size "$window")
   ow=$3; oh=$4
-  # The play area (12000 x 8400 twips) scaled to fit the client area and centred.
   set -- $1 $2 $(awk -v w="$ow" -v h="$oh" 'BEGIN {
     s = w / 800; if (h / 560 < s) s = h / 560; if (s < 0.5) s = 0.5
     x = int((w - int(12000 * s / 15 + 0.5)) / 2); y = int((h - int(8400 * s / 15 + 0.5)) / 2)

@@ -12,11 +12,11 @@ PICK_COLOR="#0028B4"
 
 # marks_of <name> <left in twips>: fails unless the grid picture whose left
 # edge lies there (exercise 1's top row, 3000 twips from the top, 1050 high)
-# shows a check mark on its edge and the pick mark 6 px in, half-way down.
+# shows a check mark on its edge and the pick mark 90 twips in, half-way down.
 marks_of() {
-  x=$((ox + $2 / 15)); y=$((oy + 3000 / 15 + 35))
-  edge=$(pixel_color $((x + 1)) "$y" | tr a-f A-F)
-  inside=$(pixel_color $((x + 6)) "$y" | tr a-f A-F)
+  x=$((ox + $(twips_px "$2"))); y=$((oy + $(twips_px 3525)))
+  edge=$(pixel_color $((x + $(twips_px 15))) "$y" | tr a-f A-F)
+  inside=$(pixel_color $((x + $(twips_px 90))) "$y" | tr a-f A-F)
   case " $CHECK_COLORS " in *" $edge "*) ;; *) fail "$1: no green or red check mark on its edge (found $edge)";; esac
   [ "$inside" = "$PICK_COLOR" ] || fail "$1: no pick mark inside the check mark (found $inside)"
   echo "$1: check mark $edge, pick mark $inside"
@@ -24,8 +24,7 @@ marks_of() {
 
 play_turn_by_keys() {
   focus_window "$window"
-  set -- $(window_origin "$window")
-  ox=$1; oy=$2
+  measure_play_area
   xdotool key Return
   wait_for_frame shown 10 || fail "Enter did not start a turn that reached its answer frame"
   xdotool key space Right space Return
