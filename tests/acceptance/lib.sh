@@ -20,6 +20,11 @@ stop_kwibo() {
   done
   kill -9 "$KWIBO_PID" 2>/dev/null || true
   wait "$KWIBO_PID" 2>/dev/null || true
+  # In the sanitizer build a finding ends the program with a report: the test fails.
+  if grep -q -e 'ERROR: AddressSanitizer' -e 'ERROR: LeakSanitizer' -e 'runtime error:' "$KWIBO_DIR/out.log"; then
+    cat "$KWIBO_DIR/out.log" >&2
+    fail "the program reported a sanitizer finding"
+  fi
 }
 
 # Starts the openbox window manager on the X display and waits until it runs;
