@@ -11,6 +11,7 @@
 #include "screens/ScoresScreen.h"
 #include "screens/Services.h"
 #include "widgets/CaptionFrame.h"
+#include "widgets/Prompts.h"
 
 namespace kwibo {
 
@@ -32,6 +33,7 @@ void ExerciseScreen::on_cmdControleer_clicked()
     QMessageBox box(QMessageBox::Information, QString::fromStdString(message.title),
                     QString::fromStdString(message.text), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    box.setFont(boxFont(layout_.scale()));
     box.exec();
 
     LoadScores();

@@ -21,12 +21,12 @@ void ExerciseScreen::on_imgSluiten_clicked()
 {
     leaving_ = true;
     bool nextShown = false;
-    if (config_.exerciseType == 1 && askYesNo(this, kCloseTitle, kEasierQuestion) == PromptAnswer::Yes) {
+    if (config_.exerciseType == 1 && askYesNo(this, kCloseTitle, kEasierQuestion, layout_.scale()) == PromptAnswer::Yes) {
         createExerciseScreen(exerciseTwo())->showMaximized();
         nextShown = true;
     }
     if (!nextShown) {
-        if (askYesNo(this, kCloseTitle, kScoresQuestion) == PromptAnswer::Yes) {
+        if (askYesNo(this, kCloseTitle, kScoresQuestion, layout_.scale()) == PromptAnswer::Yes) {
             frmScores1().showOver(*this, layout_.scale());
         } else {
             showEndScreen();

@@ -88,7 +88,7 @@ void ExerciseScreen::buildPlayArea()
     lblStarten = makeLabel(layout_, this, QStringLiteral("lblStarten"),
                            QStringLiteral("Probeer zoveel mogelijk diertjes te onthouden."),
                            {240, 240, 9225, 480},
-                           {.color = vbColor(palette::kYellow), .font = arial(20.25), .autoSize = true});
+                           {.color = vbColor(palette::kYellow), .font = arial(20.25), .autoSize = true, .outline = true});
     cmdStarten = makeButton(layout_, this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"),
                             {1680, 840, 1575, 735}, arial(18, {.bold = false}), vbColor(palette::kYellow));
     pressOnEnter(this, cmdStarten);

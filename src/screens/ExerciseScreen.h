@@ -37,6 +37,8 @@ public:
 
     const ExerciseConfig& config() const { return config_; }
     const Turn& turn() const { return turn_; }
+    // The play area's scale, for the boxes and windows this screen opens.
+    double playAreaScale() const { return layout_.scale(); }
 
     // Begins the next turn at once, as the check does when its box is closed.
     void StartTurn();

@@ -15,6 +15,7 @@
 #include "widgets/Controls.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
+#include "widgets/Prompts.h"
 #include "widgets/Twips.h"
 
 namespace kwibo {
@@ -82,13 +83,14 @@ void IntroScreen::on_Timer1_timeout()
     ExerciseScreen* exercise = createExerciseScreen(exerciseOne());
     exercise->showMaximized();
 
-    PlayerName = askPlayerName(exercise);
+    PlayerName = askPlayerName(exercise, exercise->playAreaScale());
     close();
 }
 
-QString askPlayerName(QWidget* parent)
+QString askPlayerName(QWidget* parent, double scale)
 {
     QInputDialog box(parent);
+    box.setFont(boxFont(scale));
     box.setObjectName(QStringLiteral("nameBox"));
     box.setWindowTitle(kNameTitle);
     box.setLabelText(kNamePrompt);

@@ -37,6 +37,6 @@ private:
 
 // The name box of the start-up: the name as typed, made one line of at most
 // 255 characters (oneLineName); "vriendje" for Cancel or an empty answer.
-QString askPlayerName(QWidget* parent);
+QString askPlayerName(QWidget* parent, double scale);
 
 }  // namespace kwibo

@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "widgets/OutlinedLabel.h"
+
 namespace kwibo {
 namespace {
 
@@ -34,7 +36,14 @@ private:
 QLabel* makeLabel(TwipsLayout& layout, QWidget* parent, const QString& name, const QString& text,
                   const TwipsRect& place, const LabelLook& look)
 {
-    auto* label = new QLabel(parent);
+    QLabel* label = nullptr;
+    if (look.outline) {
+        auto* outlined = new OutlinedLabel(parent);
+        layout.onApply([outlined, &layout] { outlined->setOutlineWidth(scaledBorder(1, layout.scale())); });
+        label = outlined;
+    } else {
+        label = new QLabel(parent);
+    }
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);

@@ -22,6 +22,7 @@ struct LabelLook {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool autoSize = false;  // grows or shrinks to its text, keeping its left edge
     bool wrap = false;
+    bool outline = false;  // a thin dark outline keeps the text readable over a picture
 };
 
 // A label that always shows its text as plain text, never as markup, placed

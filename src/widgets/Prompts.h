@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 class QWidget;
@@ -11,6 +12,12 @@ enum class PromptAnswer { Yes = 6, No = 7 };
 
 // A modal question with the information icon and the buttons Yes (the
 // default) and No.
-PromptAnswer askYesNo(QWidget* parent, const QString& title, const QString& text);
+// The opener's scale sizes its text (see boxFont).
+PromptAnswer askYesNo(QWidget* parent, const QString& title, const QString& text, double scale);
+
+// The text of the boxes that a screen opens: the desktop's font at 9 points
+// times the opener's scale, never smaller than at scale 1, so a child can
+// read them on a large display.
+QFont boxFont(double scale);
 
 }  // namespace kwibo

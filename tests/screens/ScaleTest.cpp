@@ -12,6 +12,8 @@
 #include "screens/ExerciseScreen.h"
 #include "support/Controls.h"
 #include "widgets/ImageBox.h"
+#include "widgets/OutlinedLabel.h"
+#include "widgets/Prompts.h"
 
 namespace kwibo {
 namespace {
@@ -156,6 +158,16 @@ TEST_F(ScaleChangeTest, ARelayoutWhileATurnRunsNeitherStopsNorRestartsIt)
     auto* scene = part<ImageBox>(screen, "imgDierB0");
     EXPECT_EQ(scene->pixmap().size(), scene->size() * scene->devicePixelRatioF())
         << "the turn's pictures are made again for their new size";
+}
+
+TEST_F(ScaleChangeTest, TheHintIsOutlinedAndBoxTextGrowsWithTheScaleButNeverShrinks)
+{
+    auto screen = shownAt({1600, 1120});
+    auto* hint = part<OutlinedLabel>(screen, "lblStarten");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->outlineWidth(), 2);
+    EXPECT_EQ(boxFont(2.0).pixelSize(), 24) << "9 pt at scale 2";
+    EXPECT_EQ(boxFont(0.5).pixelSize(), 12) << "9 pt at scale 1";
 }
 
 }  // namespace
