@@ -1,11 +1,14 @@
 // Starting a turn of exercise 1 with the committed animal pictures: drawing
-// the numbers, reading the pictures from disk and showing the scene. It must
-// stay well inside one frame so the scene appears at once.
+// the numbers, reading the pictures from disk and showing the scene, with the
+// screen shown at 800 x 560, 1544 x 1080 and 3088 x 2160 (scales 1, 1.93 and
+// 3.86). It must stay well inside one frame so the scene appears at once.
+// Also a relayout of the shown screen from scale 1 to scale 2.
 
 #include <benchmark/benchmark.h>
 
 #include "support/OffscreenMain.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 
 #include <memory>
@@ -16,9 +19,18 @@
 
 namespace {
 
-void StartTurnExerciseOne(benchmark::State& state)
+std::unique_ptr<kwibo::ExerciseScreen> shownScreen(QSize client)
 {
     std::unique_ptr<kwibo::ExerciseScreen> screen(kwibo::createExerciseScreen(kwibo::exerciseOne()));
+    screen->resize(client);
+    screen->show();
+    QApplication::processEvents();
+    return screen;
+}
+
+void StartTurnExerciseOne(benchmark::State& state)
+{
+    auto screen = shownScreen(QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
     for (auto _ : state)
         screen->StartTurn();
     for (const kwibo::ImageBox* slot : screen->findChildren<kwibo::ImageBox*>(QRegularExpression("^imgDier\\d$")))
@@ -26,7 +38,28 @@ void StartTurnExerciseOne(benchmark::State& state)
             state.SkipWithError("an animal picture could not be read");
 }
 
-BENCHMARK(StartTurnExerciseOne)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(StartTurnExerciseOne)
+    ->Args({800, 560})
+    ->Args({1544, 1080})
+    ->Args({3088, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One relayout from scale 1 to scale 2 per iteration; the way back is not timed.
+void RelayoutOneToTwo(benchmark::State& state)
+{
+    auto screen = shownScreen({800, 560});
+    screen->StartTurn();
+    for (auto _ : state) {
+        screen->resize(1600, 1120);
+        state.PauseTiming();
+        screen->resize(800, 560);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(RelayoutOneToTwo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
