@@ -42,7 +42,6 @@ void Turn::ResetBoard()
         box.clear();
     for (std::string& box : solution_)
         box.clear();
-    judgedPicks_.clear();
     listener_.boardReset();
 }
 
@@ -99,9 +98,8 @@ bool Turn::Check()
     setPhase(TurnPhase::Judged);
 
     const TurnJudgement judgement = judgeTurn(answers_, solution_);
-    judgedPicks_ = judgement.picks;
     correctCount_ = judgement.CorrectCount;
-    listener_.picksJudged(judgedPicks_);
+    listener_.picksJudged(judgement.picks);
     if (correctCount_ > 0) {
         score_ += correctCount_;
         listener_.scoreChanged(score_);

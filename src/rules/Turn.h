@@ -50,9 +50,6 @@ public:
 
     // Clears the board, draws the animals and shows some of them.
     void StartTurn();
-    void ResetBoard();
-    void DrawNumbers();
-    void ShowAnimals();
 
     // The memorising time is over: the answer frame opens.
     void MemorisingTimeOver();
@@ -81,9 +78,13 @@ public:
     const std::vector<std::string>& Solution() const { return solution_; }
     // The picked grid indexes in click order, as decimal text; empty boxes after them.
     const std::vector<std::string>& Answers() const { return answers_; }
-    const std::vector<JudgedPick>& JudgedPicks() const { return judgedPicks_; }
 
 private:
+    // The steps of StartTurn.
+    void ResetBoard();
+    void DrawNumbers();
+    void ShowAnimals();
+
     void setPhase(TurnPhase phase);
     void resetCounters();
 
@@ -99,7 +100,6 @@ private:
     std::vector<int> drawnNumbers_;
     std::vector<std::string> solution_;
     std::vector<std::string> answers_;
-    std::vector<JudgedPick> judgedPicks_;
 };
 
 }  // namespace kwibo
