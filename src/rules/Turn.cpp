@@ -21,7 +21,7 @@ void Turn::Reload()
     listener_.scoreChanged(score_);
     resetCounters();
     ResetBoard();
-    if (phase_ == TurnPhase::Answering && !exercise_.hasCountdown)
+    if (phase_ == TurnPhase::Showing || phase_ == TurnPhase::Answering)
         setPhase(TurnPhase::WaitingForStart);
 }
 

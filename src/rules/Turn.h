@@ -43,9 +43,8 @@ public:
     Turn(const ExerciseConfig& exercise, TurnListener& listener);
 
     // The screen's load sequence: the score and the counters go back to 0 and
-    // the board is cleared. A turn that is being answered without a countdown
-    // could never end behind the closed answer frame, so it goes back to
-    // waiting for "Starten"; a running scene or countdown goes on.
+    // the board is cleared. A turn that was showing or being answered has
+    // lost its scene and its picks, so it ends and "Starten" comes back.
     void Reload();
 
     // Clears the board, draws the animals and shows some of them.

@@ -21,12 +21,12 @@ void ExerciseScreen::on_imgSluiten_clicked()
 {
     leaving_ = true;
     bool nextShown = false;
-    if (config_.exerciseType == 1 && askYesNo(this, kCloseTitle, kEasierQuestion, layout_.scale()) == PromptAnswer::Yes) {
+    if (config_.exerciseType == 1 && askWithClockHeld(kCloseTitle, kEasierQuestion) == PromptAnswer::Yes) {
         createExerciseScreen(exerciseTwo())->showMaximized();
         nextShown = true;
     }
     if (!nextShown) {
-        if (askYesNo(this, kCloseTitle, kScoresQuestion, layout_.scale()) == PromptAnswer::Yes) {
+        if (askWithClockHeld(kCloseTitle, kScoresQuestion) == PromptAnswer::Yes) {
             frmScores1().showOver(*this, layout_.scale());
         } else {
             showEndScreen();

@@ -60,10 +60,12 @@ void ExerciseScreen::setUpKeyboard()
         picture->setPressKeys({Qt::Key_Space});
     }
     // The toolbar is reached by Tab only, so that a click on an icon leaves
-    // the focus where it was.
+    // the focus where it was. Enter presses an icon only when the child went
+    // there by Tab; else it is left to "Starten" or "Juist ?".
     for (ImageBox* icon : toolbarIcons()) {
         icon->setFocusPolicy(Qt::TabFocus);
-        icon->setPressKeys({Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter});
+        icon->setPressKeys({Qt::Key_Space});
+        icon->setTabPressKeys({Qt::Key_Return, Qt::Key_Enter});
     }
     // The ring and the mark grow with the play area.
     layout_.onApply([this] {
@@ -134,7 +136,7 @@ bool ExerciseScreen::moveGridFocus(int key)
     // At the edge the key is used up all the same: a held arrow stays in the grid.
     const int from = static_cast<int>(focused - imgDier.begin());
     if (const auto next = gridNeighbour(config_.gridSlots, from, *direction))
-        imgDier[*next]->setFocus(Qt::OtherFocusReason);
+        imgDier[*next]->setFocus(Qt::ShortcutFocusReason);
     return true;
 }
 
@@ -172,10 +174,15 @@ void ExerciseScreen::closeTopmostHelpOrPanel()
         if (!panel->isHidden() && (!top || stack.indexOf(panel) > stack.indexOf(top)))
             top = panel;
     }
-    if (top == fraMuziek)
+    // Escape closes a panel as its button does; a child on the keyboard
+    // then goes on from the icon that opened it.
+    if (top == fraMuziek) {
         cmdMuziekKeuze->click();
-    else if (top == fraInstellen3)
+        imgMuziek2->setFocus(Qt::ShortcutFocusReason);
+    } else if (top == fraInstellen3) {
         cmdInstellen->click();
+        imgInstellen->setFocus(Qt::ShortcutFocusReason);
+    }
 }
 
 void ExerciseScreen::focusPanel(QWidget* panel)
@@ -195,12 +202,12 @@ void ExerciseScreen::focusPanel(QWidget* panel)
     }
 }
 
-void ExerciseScreen::hidePanel(QWidget* panel, QWidget* opener)
+void ExerciseScreen::hidePanel(QWidget* panel, QWidget* focusAfter)
 {
     const bool focusInPanel = panel->isAncestorOf(focusWidget());
     panel->hide();
     if (focusInPanel)
-        opener->setFocus(Qt::OtherFocusReason);
+        focusAfter->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace kwibo

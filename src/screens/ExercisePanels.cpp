@@ -30,9 +30,9 @@ void ExerciseScreen::on_optMuziek_clicked(int index)
 
 void ExerciseScreen::on_cmdMuziekKeuze_clicked()
 {
-    // Enabled first, so that a focus inside the panel can go back to it.
     imgMuziek2->setEnabled(true);
-    hidePanel(fraMuziek, imgMuziek2);
+    // The focus goes back to the form, where Enter presses the default button.
+    hidePanel(fraMuziek, this);
     PlayChosenMusic();
 }
 
@@ -45,7 +45,7 @@ void ExerciseScreen::on_imgInstellen_clicked()
 
 void ExerciseScreen::on_cmdInstellen_clicked()
 {
-    hidePanel(fraInstellen3, imgInstellen);
+    hidePanel(fraInstellen3, this);
     Form_Load();
 }
 

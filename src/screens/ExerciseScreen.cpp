@@ -286,9 +286,10 @@ void ExerciseScreen::relayoutTurn()
     const QCursor hand = handCursor(curHand->size());
     for (ImageBox* slot : imgDier)
         slot->setCursor(hand);
-    // The animal pictures are decoded for their shown size.
+    // The animal pictures are decoded for their new size; the scene holds
+    // pictures only while they are shown, so only then is it drawn again.
     if (!turn_.DrawnNumbers().empty())
-        LoadAnimalPictures(turn_.DrawnNumbers());
+        LoadAnimalPictures(turn_.DrawnNumbers(), turn_.phase() == TurnPhase::Showing);
 }
 
 void ExerciseScreen::on_tmrTitel_timeout()
@@ -317,16 +318,37 @@ void ExerciseScreen::closeEvent(QCloseEvent* event)
 
 void ExerciseScreen::hideEvent(QHideEvent* event)
 {
-    tmrTijd->pause();
-    tmrTijd2->pause();
+    hidden_ = true;
+    updateTurnClock();
     QWidget::hideEvent(event);
 }
 
 void ExerciseScreen::showEvent(QShowEvent* event)
 {
-    tmrTijd->resume();
-    tmrTijd2->resume();
+    hidden_ = false;
+    updateTurnClock();
     QWidget::showEvent(event);
+}
+
+void ExerciseScreen::updateTurnClock()
+{
+    for (PausableTimer* timer : {tmrTijd, tmrTijd2}) {
+        if (hidden_ || openPrompts_ > 0)
+            timer->pause();
+        else
+            timer->resume();
+    }
+}
+
+PromptAnswer ExerciseScreen::askWithClockHeld(const QString& title, const QString& text)
+{
+    // A turn behind a question cannot be played, so its time does not run.
+    ++openPrompts_;
+    updateTurnClock();
+    const PromptAnswer answer = askYesNo(this, title, text, layout_.scale());
+    --openPrompts_;
+    updateTurnClock();
+    return answer;
 }
 
 ExerciseScreen* createExerciseScreen(const ExerciseConfig& config)

@@ -10,6 +10,7 @@
 #include "rules/ExerciseConfig.h"
 #include "rules/HighScoreFile.h"
 #include "rules/Turn.h"
+#include "widgets/Prompts.h"
 #include "widgets/TwipsLayout.h"
 
 class QCheckBox;
@@ -61,7 +62,14 @@ protected:
 private:
     // The load sequence: runs at creation and again when the settings panel closes.
     void Form_Load();
-    void LoadAnimalPictures(const std::vector<int>& numbers);
+    // Grid slot i and scene place i get animal numbers[i], decoded for their
+    // shown size; the scene only when it is to show them.
+    void LoadAnimalPictures(const std::vector<int>& numbers, bool withScene);
+
+    // The turn's clock runs only while the child can play: not while the
+    // screen is hidden, nor while one of its prompts covers it.
+    void updateTurnClock();
+    PromptAnswer askWithClockHeld(const QString& title, const QString& text);
 
     // The high-score steps of the check.
     void LoadScores();
@@ -108,7 +116,8 @@ private:
     bool moveGridFocus(int key);
     void closeTopmostHelpOrPanel();
     void focusPanel(QWidget* panel);
-    void hidePanel(QWidget* panel, QWidget* opener);
+    // Hides a panel; a focus inside it goes to `focusAfter`.
+    void hidePanel(QWidget* panel, QWidget* focusAfter);
     ImageBox* makeToolbarIcon(const QString& name, int left, const QString& picture, const QString& tooltip);
     CaptionFrame* makeFrame(const QString& name, const QString& caption, const TwipsRect& place, const FontSpec& font);
     // A border width that grows with the play area.
@@ -152,6 +161,8 @@ private:
     PausableTimer* tmrTijd2 = nullptr;  // exercise 1 only
 
     bool leaving_ = false;  // the closing prompts are open
+    bool hidden_ = false;
+    int openPrompts_ = 0;
 
     QString TitleText;
     std::string GoodSound;

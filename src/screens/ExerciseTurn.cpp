@@ -97,8 +97,10 @@ void ExerciseScreen::phaseChanged(TurnPhase phase)
 {
     switch (phase) {
     case TurnPhase::WaitingForStart:
-        // A reload closed the answer frame of a turn that no timer can end.
+        // A reload ended the running turn: its scene and picks are gone, so
+        // no timer may go on to judge it.
         tmrTijd->stop();
+        tmrTijd2->stop();
         lblStarten->show();
         cmdStarten->setEnabled(true);
         cmdStarten->show();
@@ -136,6 +138,7 @@ void ExerciseScreen::boardReset()
     for (int i = 0; i < config_.animalCount; ++i) {
         imgDierB[i]->hide();
         imgDier[i]->setBorder(false);
+        imgDier[i]->setBorderVerdict(std::nullopt);
         shpDier[i]->hide();
         shpDier[i]->setBorderColor(vbColor(palette::kWhite));
     }
@@ -143,16 +146,16 @@ void ExerciseScreen::boardReset()
 
 void ExerciseScreen::animalsDrawn(const std::vector<int>& numbers)
 {
-    LoadAnimalPictures(numbers);
+    LoadAnimalPictures(numbers, true);
 }
 
-void ExerciseScreen::LoadAnimalPictures(const std::vector<int>& numbers)
+void ExerciseScreen::LoadAnimalPictures(const std::vector<int>& numbers, bool withScene)
 {
     // Grid slot i and scene place i show the same animal: read its file once
-    // per turn and give both images that picture, each decoded for its size.
-    // A missing picture leaves both images empty, and the turn goes on without
-    // it. The grid picture carries the animal's name for screen readers, and
-    // no tooltip, which would give the answer away.
+    // and give both images that picture, each decoded for its size. A missing
+    // picture leaves the images empty, and the turn goes on without it. The
+    // grid picture carries the animal's name for screen readers, and no
+    // tooltip, which would give the answer away.
     const AnimalNames names = readAnimalNames(animalNamesPath());
     for (int i = 0; i < config_.animalCount; ++i) {
         const std::string file = config_.animalPrefix + std::to_string(numbers[i]) + ".gif";
@@ -162,7 +165,8 @@ void ExerciseScreen::LoadAnimalPictures(const std::vector<int>& numbers)
         imgDier[i]->setPicture(slotPicture, path);
         const auto name = names.find(file);
         imgDier[i]->setAccessibleName(name == names.end() ? QString() : QString::fromStdString(name->second));
-        imgDierB[i]->setPicture(scenePicture, path);
+        if (withScene)
+            imgDierB[i]->setPicture(scenePicture, path);
     }
 }
 
@@ -179,9 +183,12 @@ void ExerciseScreen::pickMarked(int gridIndex)
 
 void ExerciseScreen::picksJudged(const std::vector<JudgedPick>& picks)
 {
+    // The thick pick mark takes the verdict's colour and drops its tint, so
+    // that right and wrong show at a glance beside the thin frames.
     for (const JudgedPick& pick : picks) {
         shpDier[pick.gridIndex]->show();
         shpDier[pick.gridIndex]->setBorderColor(vbColor(pick.colour));
+        imgDier[pick.gridIndex]->setBorderVerdict(vbColor(pick.colour));
     }
 }
 

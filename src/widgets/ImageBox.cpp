@@ -102,6 +102,12 @@ void ImageBox::setBorderOutline(const Outline& outline)
     update();
 }
 
+void ImageBox::setBorderVerdict(const std::optional<QColor>& colour)
+{
+    verdict_ = colour;
+    update();
+}
+
 void ImageBox::setFocusOutline(const Outline& outline)
 {
     focusOutline_ = outline;
@@ -113,15 +119,56 @@ void ImageBox::setPressKeys(const QList<int>& keys)
     pressKeys_ = keys;
 }
 
+void ImageBox::setTabPressKeys(const QList<int>& keys)
+{
+    tabPressKeys_ = keys;
+}
+
+void ImageBox::focusInEvent(QFocusEvent* event)
+{
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        ringByKeys_ = true;
+        tabbedTo_ = true;
+        break;
+    case Qt::ShortcutFocusReason:
+        ringByKeys_ = true;
+        tabbedTo_ = false;
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        // The window got the focus back: the picture keeps what it had.
+        break;
+    default:
+        ringByKeys_ = false;
+        tabbedTo_ = false;
+        break;
+    }
+    QLabel::focusInEvent(event);
+}
+
 void ImageBox::keyPressEvent(QKeyEvent* event)
 {
-    if (!pressKeys_.contains(event->key())) {
+    const int key = event->key();
+    const bool presses = pressKeys_.contains(key) || (tabbedTo_ && tabPressKeys_.contains(key));
+    if (!presses) {
         QLabel::keyPressEvent(event);
         return;
     }
+    // A child who presses keys here plays by keys: the ring shows where it is.
+    if (!std::exchange(ringByKeys_, true))
+        update();
     if (!event->isAutoRepeat())
         emit clicked();
     event->accept();
+}
+
+void ImageBox::mousePressEvent(QMouseEvent* event)
+{
+    if (std::exchange(ringByKeys_, false))
+        update();
+    QLabel::mousePressEvent(event);
 }
 
 void ImageBox::mouseDoubleClickEvent(QMouseEvent* event)
@@ -154,9 +201,15 @@ void ImageBox::paintEvent(QPaintEvent* event)
         showPicture();
     QLabel::paintEvent(event);
     QPainter painter(this);
-    if (border_)
-        drawOutline(painter, rect(), borderOutline_);
-    if (hasFocus())
+    if (border_) {
+        Outline border = borderOutline_;
+        if (verdict_) {
+            border.color = *verdict_;
+            border.tint = Qt::transparent;
+        }
+        drawOutline(painter, rect(), border);
+    }
+    if (showsFocusRing())
         drawOutline(painter, rect(), focusOutline_);
 }
 

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <optional>
+
 namespace kwibo {
 
 // A rounded outline drawn over a picture, `inset` pixels in from its edge,
@@ -20,7 +22,9 @@ struct Outline {
 // A picture stretched to the control, optionally marked by an outline, that
 // reports clicks, a double-click as one click. It remembers which file its
 // picture came from. Given a focus policy it shows a ring while it has the
-// keyboard focus, and its press keys press it as a click does.
+// keyboard focus that came by keys (Tab, or a key the screen moves it with:
+// Qt::ShortcutFocusReason), not by the mouse; its press keys press it as a
+// click does.
 // The picture is kept for the control's shown size times the display's
 // pixel ratio, scaled smoothly, and made again whenever either changes.
 class ImageBox : public QLabel {
@@ -42,17 +46,24 @@ public:
     void setBorder(bool on);
     bool hasBorder() const { return border_; }
     void setBorderOutline(const Outline& outline);
+    // The border drawn in this colour, without its tint; none for its own colour.
+    void setBorderVerdict(const std::optional<QColor>& colour);
     void setFocusOutline(const Outline& outline);
+    bool showsFocusRing() const { return hasFocus() && ringByKeys_; }
 
     // Keys that press the picture while it has the keyboard focus. A key held
     // down presses it once.
     void setPressKeys(const QList<int>& keys);
+    // Keys that press it only when the focus came to it by Tab.
+    void setTabPressKeys(const QList<int>& keys);
 
 signals:
     void clicked();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -66,8 +77,12 @@ private:
     bool fromFile_ = false;
     bool border_ = false;
     Outline borderOutline_;
+    std::optional<QColor> verdict_;
     Outline focusOutline_;
+    bool ringByKeys_ = false;
+    bool tabbedTo_ = false;
     QList<int> pressKeys_;
+    QList<int> tabPressKeys_;
     bool releaseEndsDoubleClick_ = false;
 };
 

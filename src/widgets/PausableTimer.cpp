@@ -1,34 +1,46 @@
 #include "widgets/PausableTimer.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace kwibo {
 
 PausableTimer::PausableTimer(QObject* owner, const QString& name, int interval)
-    : QTimer(owner)
+    : QTimer(owner), fullInterval_(interval)
 {
     setObjectName(name);
     setInterval(interval);
     // Connected first, so the interval is restored before any handler of the tick runs.
-    connect(this, &QTimer::timeout, this, [this] {
-        if (fullInterval_)
-            setInterval(*std::exchange(fullInterval_, std::nullopt));
-    });
+    connect(this, &QTimer::timeout, this, [this] { setInterval(fullInterval_); });
+}
+
+void PausableTimer::start()
+{
+    remaining_.reset();
+    QTimer::start(fullInterval_);
+}
+
+void PausableTimer::stop()
+{
+    remaining_.reset();
+    QTimer::stop();
+    setInterval(fullInterval_);
 }
 
 void PausableTimer::pause()
 {
     if (!isActive())
         return;
-    remaining_ = remainingTime();
+    const int left = remainingTime();
     stop();
+    remaining_ = left;
 }
 
 void PausableTimer::resume()
 {
     if (!remaining_)
         return;
-    if (!fullInterval_)
-        fullInterval_ = interval();
-    start(std::max(0, *std::exchange(remaining_, std::nullopt)));
+    QTimer::start(std::max(0, *std::exchange(remaining_, std::nullopt)));
 }
 
 }  // namespace kwibo

@@ -3,23 +3,23 @@
 # Enter starts it; once the answer frame is open, Space picks the top-left
 # picture, Right moves to the one beside it, Space picks that one and Enter
 # presses "Juist ?". The result box comes up while both picked pictures carry
-# the check's green or red mark along their edge and the pick mark inside it.
+# the check's green or red mark along their edge and in the pick mark's band.
 set -eu
 . "$LIB"
 
 CHECK_COLORS="#008000 #FF0000"
-PICK_COLOR="#0028B4"
 
 # marks_of <name> <left in twips>: fails unless the grid picture whose left
 # edge lies there (exercise 1's top row, 3000 twips from the top, 1050 high)
-# shows a check mark on its edge and the pick mark 90 twips in, half-way down.
+# shows a check mark on its edge and the same colour in the pick mark's band,
+# 90 twips in, half-way down.
 marks_of() {
   x=$((ox + $(twips_px "$2"))); y=$((oy + $(twips_px 3525)))
   edge=$(pixel_color $((x + $(twips_px 15))) "$y" | tr a-f A-F)
   inside=$(pixel_color $((x + $(twips_px 90))) "$y" | tr a-f A-F)
   case " $CHECK_COLORS " in *" $edge "*) ;; *) fail "$1: no green or red check mark on its edge (found $edge)";; esac
-  [ "$inside" = "$PICK_COLOR" ] || fail "$1: no pick mark inside the check mark (found $inside)"
-  echo "$1: check mark $edge, pick mark $inside"
+  [ "$inside" = "$edge" ] || fail "$1: the pick mark's band does not show the check's colour (found $inside)"
+  echo "$1: check mark $edge, band $inside"
 }
 
 play_turn_by_keys() {

@@ -409,16 +409,15 @@ TEST_F(KeysTest, SpaceAndEnterPressTheFocusedToolbarIconAndThePanelsTakeKeys)
     EXPECT_EQ(focusedName(), QStringLiteral("chkGeluid"));
     press(Qt::Key_Space);
     EXPECT_FALSE(part<QCheckBox>(screen, QStringLiteral("chkGeluid"))->isChecked());
-    // Enter presses "Sluiten": the screen reloads, and the focus goes back to the icon.
+    // Enter presses "Sluiten": the screen reloads, and the focus goes back to the form.
     press(Qt::Key_Return);
     EXPECT_TRUE(part(screen, QStringLiteral("fraInstellen3"))->isHidden());
-    EXPECT_EQ(focusedName(), QStringLiteral("imgInstellen"));
+    EXPECT_EQ(QApplication::focusWidget(), screen.get());
     EXPECT_TRUE(part(screen, QStringLiteral("fraDier"))->isHidden()) << "the reload closed the answer frame";
 
-    // Enter on the music choice icon opens its panel on the first tune.
-    press(Qt::Key_Tab, Qt::ShiftModifier);
-    press(Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(focusedName(), QStringLiteral("imgMuziek2"));
+    // Enter on the music choice icon, reached by Tab, opens its panel on the first tune.
+    while (focusedName() != QStringLiteral("imgMuziek2"))
+        press(Qt::Key_Tab);
     press(Qt::Key_Return);
     ASSERT_FALSE(part(screen, QStringLiteral("fraMuziek"))->isHidden());
     EXPECT_EQ(focusedName(), QStringLiteral("optMuziek0"));
@@ -432,15 +431,15 @@ TEST_F(KeysTest, SpaceAndEnterPressTheFocusedToolbarIconAndThePanelsTakeKeys)
         press(Qt::Key_Down);
     EXPECT_EQ(focusedName(), QStringLiteral("optMuziek6")) << "regendansje stands above Iers deuntje 3";
     EXPECT_EQ(frmMuziek().txtMuziek, QStringLiteral("6"));
-    // Enter presses "O.K.": the chosen tune plays and the focus is back on the icon.
+    // Enter presses "O.K.": the chosen tune plays and the focus is back on the form.
     press(Qt::Key_Return);
     EXPECT_TRUE(part(screen, QStringLiteral("fraMuziek"))->isHidden());
     EXPECT_TRUE(player_->fileName.ends_with("/Geluid/singingrain.mid"));
-    EXPECT_EQ(focusedName(), QStringLiteral("imgMuziek2"));
+    EXPECT_EQ(QApplication::focusWidget(), screen.get());
 
     // Space on the music icon switches the music off; held down, it does so once.
-    press(Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(focusedName(), QStringLiteral("imgMuziek"));
+    while (focusedName() != QStringLiteral("imgMuziek"))
+        press(Qt::Key_Tab);
     player_->calls.clear();
     hold(Qt::Key_Space, 4);
     EXPECT_EQ(player_->calls, std::vector<std::string>{"stop"});
@@ -526,19 +525,96 @@ TEST_P(KeysOnExercise, PickMarkAndFocusRingShowApartFromEachOtherAndFromTheCheck
                 << mark.name().toStdString() << " against " << other.name().toStdString();
     }
 
-    // After Enter the check's green or red lies along the edge, the pick mark still inside it.
+    // After Enter the check's green or red lies along the edge and takes the
+    // pick mark's thick band, and the picture loses its tint.
+    const QPoint middle = slot(screen, other)->geometry().center();
+    const QRgb tinted = pixelAt(frame, middle);
     std::vector<bool> checkMarkAtEdge;
-    std::vector<bool> pickMarkInside;
+    std::vector<bool> verdictInTheBand;
+    QRgb untinted = tinted;
     inspectNextBox([&](QWidget*) {
         for (int index : {0, other}) {
             const QRgb edge = bandPixel(index, 1);
             checkMarkAtEdge.push_back(near(edge, vbColor(0x00008000)) || near(edge, vbColor(0x000000FF)));
-            pickMarkInside.push_back(near(bandPixel(index, ring + pick / 2), pickColour));
+            verdictInTheBand.push_back(near(bandPixel(index, ring + pick / 2), QColor(edge)));
         }
+        untinted = pixelAt(frame, middle);
     });
     press(Qt::Key_Return);
     EXPECT_EQ(checkMarkAtEdge, (std::vector<bool>{true, true}));
-    EXPECT_EQ(pickMarkInside, (std::vector<bool>{true, true}));
+    EXPECT_EQ(verdictInTheBand, (std::vector<bool>{true, true}));
+    EXPECT_NE(untinted, tinted) << "a judged picture shows without the pick's tint";
+}
+
+TEST_P(KeysOnExercise, TheFocusRingShowsOnlyWhenTheFocusCameByKeys)
+{
+    auto screen = openActive(GetParam().config());
+    startAndOpenTheAnswerFrame(screen);
+    QWidget* frame = part(screen, QStringLiteral("fraDier"));
+    const QColor focusColour = vbColor(palette::kFocusRing);
+    auto ringPainted = [&](int slotIndex) {
+        const QRect place = slot(screen, slotIndex)->geometry();
+        return near(pixelAt(frame, QPoint(place.left() + twips(30), place.center().y())), focusColour);
+    };
+    const int neighbour = GetParam().walk[0].focusedSlot;
+
+    // A mouse click picks and takes the focus, without a ring.
+    clickOn(slot(screen, neighbour));
+    ASSERT_EQ(focusedSlot(screen), neighbour);
+    EXPECT_EQ(screen->turn().ClickCount(), 1);
+    EXPECT_FALSE(ringPainted(neighbour));
+
+    // An arrow moves the focus with its ring.
+    press(GetParam().walk[0].key == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Up);
+    ASSERT_EQ(focusedSlot(screen), 0);
+    EXPECT_TRUE(ringPainted(0));
+
+    // A click elsewhere takes the ring away again.
+    clickOn(slot(screen, neighbour));
+    EXPECT_FALSE(ringPainted(neighbour));
+    EXPECT_FALSE(ringPainted(0));
+}
+
+TEST_F(KeysTest, EnterPressesTheDefaultButtonAfterAPanelClosedByMouseOrEscape)
+{
+    const struct {
+        const char* what;
+        const char* icon;
+        bool byEscape;
+        bool answering;
+    } cases[] = {
+        {"music panel by mouse, waiting", "imgMuziek2", false, false},
+        {"music panel by Escape, waiting", "imgMuziek2", true, false},
+        {"settings panel by mouse, waiting", "imgInstellen", false, false},
+        {"settings panel by Escape, waiting", "imgInstellen", true, false},
+        {"music panel by mouse, answering", "imgMuziek2", false, true},
+        {"music panel by Escape, answering", "imgMuziek2", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto screen = openActive(exerciseOne());
+        if (c.answering)
+            startAndOpenTheAnswerFrame(screen);
+        const bool music = QLatin1String(c.icon) == QLatin1String("imgMuziek2");
+        clickOn(part(screen, QString::fromLatin1(c.icon)));
+        if (c.byEscape)
+            press(Qt::Key_Escape);
+        else
+            clickOn(part(screen, music ? QStringLiteral("cmdMuziekKeuze") : QStringLiteral("cmdInstellen")));
+        ASSERT_TRUE(part(screen, music ? QStringLiteral("fraMuziek") : QStringLiteral("fraInstellen3"))->isHidden());
+
+        QString box;
+        if (c.answering)
+            inspectNextBox([&](QWidget* opened) { box = opened->windowTitle(); });
+        press(Qt::Key_Return);
+
+        if (c.answering)
+            EXPECT_FALSE(box.isEmpty()) << "Enter pressed \"Juist ?\"";
+        else
+            EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing) << "Enter pressed \"Starten\"";
+        EXPECT_TRUE(part(screen, QStringLiteral("fraMuziek"))->isHidden()) << "no panel opened again";
+        EXPECT_TRUE(part(screen, QStringLiteral("fraInstellen3"))->isHidden()) << "no panel opened again";
+    }
 }
 
 }  // namespace

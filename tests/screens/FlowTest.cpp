@@ -5,12 +5,16 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "support/StandIns.h"
 #include "screens/AboutScreen.h"
@@ -20,6 +24,7 @@
 #include "screens/HelpScreen.h"
 #include "screens/ScoresScreen.h"
 #include "support/Controls.h"
+#include "support/TempFolder.h"
 #include "widgets/Prompts.h"
 
 namespace kwibo {
@@ -78,17 +83,27 @@ class FlowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setProgramFolder(KWIBO_SOURCE_DIR "/assets");
+        // The game's pictures and sounds, and a table file of the test's own.
+        for (const char* folder : {"Beeld", "Geluid"})
+            std::filesystem::create_directory_symlink(KWIBO_SOURCE_DIR "/assets/" + std::string(folder),
+                                                      folder_.path() / folder);
+        std::filesystem::create_directories(folder_.path() / "Data");
+        setProgramFolder(folder_.path());
+        setSoundOutput(std::make_unique<testing::RecordingSoundOutput>());
         setMediaPlayer(std::make_unique<testing::RecordingMediaPlayer>());
         setProgramEnder([this] { ++programEnds_; });
     }
     void TearDown() override
     {
         closeAllScreens();
+        if (scoresScreenLoaded())
+            delete &frmScores1();
+        setSoundOutput(nullptr);
         setProgramEnder([] { QCoreApplication::exit(0); });
     }
 
     int programEnds_ = 0;
+    fixtures::TempFolder folder_;
 };
 
 const QString kCloseTitle = QStringLiteral("EINDE VAN 'KWIBO'.");
@@ -252,6 +267,88 @@ TEST_F(FlowTest, AboutScreenHidesExerciseOneAndBringsTheSameScreenBack)
     EXPECT_TRUE(memorising->isActive());
     EXPECT_EQ(screen->turn().DrawnNumbers(), drawn);
     EXPECT_EQ(shownScreen("frmGebruik"), nullptr);
+}
+
+TEST_F(FlowTest, AClosingPromptHoldsTheTurnsClockWhileItIsOpen)
+{
+    const struct {
+        const char* what;
+        bool answering;
+        const char* timer;
+    } cases[] = {
+        {"showing", false, "tmrTijd"},
+        {"answering, one second before the countdown runs out", true, "tmrTijd2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne());
+        screen->show();
+        testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("cmdStarten")));
+        if (c.answering) {
+            screen->on_tmrTijd_timeout();
+            for (int tick = 1; tick < 10; ++tick)
+                screen->on_tmrTijd2_timeout();
+        }
+        auto* clock = testing::control<QTimer>(screen, QString::fromLatin1(c.timer));
+        ASSERT_TRUE(clock->isActive());
+
+        // While the question stands, more than the clock's time passes.
+        std::vector<QString> boxes;
+        bool clockRanUnderThePrompt = true;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            boxes.push_back(box->windowTitle());
+            if (box->windowTitle() != kCloseTitle) {
+                QTest::keyClick(box, Qt::Key_Return);
+                return;
+            }
+            watch.stop();
+            clockRanUnderThePrompt = clock->isActive();
+            QTest::qWait(c.answering ? 1200 : 200);
+            EXPECT_EQ(screen->turn().phase(), c.answering ? TurnPhase::Answering : TurnPhase::Showing);
+            box->button(QMessageBox::Yes)->click();
+        });
+        watch.start(5);
+        testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("imgSluiten")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_FALSE(clockRanUnderThePrompt);
+        EXPECT_EQ(boxes, std::vector<QString>{kCloseTitle}) << "no result box of a turn the child could not play";
+        EXPECT_TRUE(screen.isNull());
+        closeAllScreens();
+    }
+}
+
+TEST_F(FlowTest, APausedCountdownStoppedBeforeItTicksStartsTheNextTurnWithAFullSecond)
+{
+    QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne());
+    screen->show();
+    testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("cmdStarten")));
+    screen->on_tmrTijd_timeout();
+    auto* countdown = testing::control<QTimer>(screen, QStringLiteral("tmrTijd2"));
+    ASSERT_TRUE(countdown->isActive());
+    QTest::qWait(250);
+
+    // The about screen hides the exercise and brings it back: the countdown
+    // goes on with what was left of its second.
+    testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("imgInfo")));
+    auto* about = qobject_cast<AboutScreen*>(shownScreen("frmGebruik"));
+    ASSERT_NE(about, nullptr);
+    testing::clickOn(about->findChild<QPushButton*>(QStringLiteral("cmdSluit")));
+    ASSERT_TRUE(countdown->isActive());
+    EXPECT_LT(countdown->remainingTime(), 1000);
+
+    // "Juist ?" before that tick: the next turn's countdown has its full second.
+    testing::answerNextBox();
+    testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("cmdControleer")));
+    ASSERT_EQ(screen->turn().phase(), TurnPhase::Showing);
+    screen->on_tmrTijd_timeout();
+    ASSERT_TRUE(countdown->isActive());
+    EXPECT_EQ(countdown->interval(), 1000);
+    EXPECT_GT(countdown->remainingTime(), 900);
 }
 
 }  // namespace

@@ -154,39 +154,54 @@ TEST_F(PanelsTest, ADoubleClickOnAToolbarIconIsOneClick)
     EXPECT_EQ(player_->calls, (std::vector<std::string>{"stop", "play"})) << "a single click after it still counts";
 }
 
-TEST_F(PanelsTest, ClosingSettingsDuringExerciseOneAnswerReloadsAndKeepsTheCountdown)
+TEST_F(PanelsTest, ClosingSettingsDuringATurnEndsItAndBringsStartenBack)
 {
-    auto screen = load(exerciseOne());
-    enterAnswerPhase(screen);
-    clickOn(part(screen, "imgInstellen"));
-    EXPECT_FALSE(part(screen, "fraInstellen3")->isHidden());
-    part<QCheckBox>(screen, "chkGeluid")->setChecked(false);
+    const struct {
+        const char* what;
+        const ExerciseConfig& config;
+        bool answering;
+    } cases[] = {
+        {"exercise 1 showing", exerciseOne(), false},
+        {"exercise 1 answering", exerciseOne(), true},
+        {"exercise 2 showing", exerciseTwo(), false},
+        {"exercise 2 answering", exerciseTwo(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto screen = load(c.config);
+        enterAnswerPhase(screen);
+        if (!c.answering) {
+            answerNextBox();
+            clickOn(part(screen, "cmdControleer"));
+            ASSERT_EQ(screen->turn().phase(), TurnPhase::Showing);
+        }
+        clickOn(part(screen, "imgInstellen"));
+        part<QCheckBox>(screen, "chkGeluid")->setChecked(false);
 
-    clickOn(part(screen, "cmdInstellen"));
+        clickOn(part(screen, "cmdInstellen"));
 
-    EXPECT_TRUE(part(screen, "fraInstellen3")->isHidden());
-    EXPECT_EQ(screen->turn().Score(), 0);
-    EXPECT_EQ(part<QLabel>(screen, "lblScore")->text(), QStringLiteral("0"));
-    EXPECT_TRUE(part(screen, "fraDier")->isHidden());
-    EXPECT_TRUE(part<QTimer>(screen, "tmrTijd2")->isActive());
-    screen->on_tmrTitel_timeout();
-    EXPECT_EQ(screen->windowTitle().size(), 71) << "the reload puts 30 blanks before the title as it stood";
-    EXPECT_FALSE(part<QCheckBox>(screen, "chkGeluid")->isChecked());
-    EXPECT_TRUE(part(screen, "cmdStarten")->isHidden());
-}
+        EXPECT_TRUE(part(screen, "fraInstellen3")->isHidden());
+        EXPECT_EQ(screen->turn().phase(), TurnPhase::WaitingForStart);
+        EXPECT_EQ(screen->turn().Score(), 0);
+        EXPECT_EQ(part<QLabel>(screen, "lblScore")->text(), QStringLiteral("0"));
+        // No clock of the ended turn runs on to open a grid or judge picks.
+        EXPECT_FALSE(part<QTimer>(screen, "tmrTijd")->isActive());
+        EXPECT_FALSE(part<QTimer>(screen, "tmrTijd2")->isActive());
+        EXPECT_TRUE(part(screen, "fraDier")->isHidden());
+        for (int i = 0; i < c.config.animalCount; ++i)
+            EXPECT_TRUE(part(screen, "imgDierB", i)->isHidden()) << "scene " << i;
+        EXPECT_FALSE(part(screen, "cmdStarten")->isHidden());
+        EXPECT_TRUE(part(screen, "cmdStarten")->isEnabled());
+        EXPECT_FALSE(part(screen, "lblStarten")->isHidden());
+        screen->on_tmrTitel_timeout();
+        EXPECT_EQ(screen->windowTitle().size(), 71) << "the reload puts 30 blanks before the title as it stood";
+        EXPECT_FALSE(part<QCheckBox>(screen, "chkGeluid")->isChecked());
 
-TEST_F(PanelsTest, ClosingSettingsDuringExerciseTwoAnswerBringsStartenBack)
-{
-    auto screen = load(exerciseTwo());
-    enterAnswerPhase(screen);
-    clickOn(part(screen, "imgInstellen"));
-    clickOn(part(screen, "cmdInstellen"));
-
-    EXPECT_EQ(screen->turn().Score(), 0);
-    EXPECT_TRUE(part(screen, "fraDier")->isHidden());
-    EXPECT_FALSE(part(screen, "cmdStarten")->isHidden());
-    EXPECT_TRUE(part(screen, "cmdStarten")->isEnabled());
-    EXPECT_FALSE(part(screen, "lblStarten")->isHidden());
+        // "Starten" begins a whole new turn.
+        clickOn(part(screen, "cmdStarten"));
+        EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing);
+        EXPECT_TRUE(part<QTimer>(screen, "tmrTijd")->isActive());
+    }
 }
 
 TEST_F(PanelsTest, ClosingSettingsBeforeTheFirstTurnKeepsTheWaitingScreen)

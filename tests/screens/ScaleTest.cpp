@@ -3,16 +3,25 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
+#include <QtTest/QTest>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
 #include "screens/ExerciseScreen.h"
+#include "screens/ScoresScreen.h"
+#include "screens/Services.h"
+#include "support/StandIns.h"
+#include "support/TempFolder.h"
 #include "support/Controls.h"
 #include "widgets/ImageBox.h"
 #include "widgets/OutlinedLabel.h"
+#include "widgets/RectShape.h"
 #include "widgets/Prompts.h"
 
 namespace kwibo {
@@ -168,6 +177,117 @@ TEST_F(ScaleChangeTest, TheHintIsOutlinedAndBoxTextGrowsWithTheScaleButNeverShri
     EXPECT_EQ(hint->outlineWidth(), 2);
     EXPECT_EQ(boxFont(2.0).pixelSize(), 24) << "9 pt at scale 2";
     EXPECT_EQ(boxFont(0.5).pixelSize(), 12) << "9 pt at scale 1";
+}
+
+// --- a relayout in every phase of a turn -----------------------------------------------
+
+// What a child sees of a turn: which scene places show a picture, the answer
+// frame, the picks and the check's marks.
+struct Board {
+    std::vector<bool> sceneShowsAnimal;
+    bool frameOpen = false;
+    std::vector<bool> picked;
+    std::vector<QRgb> marks;  // 0 where no mark shows
+
+    bool operator==(const Board&) const = default;
+};
+
+Board boardOf(const ExerciseScreen& screen)
+{
+    Board board;
+    board.frameOpen = !control<QWidget>(&screen, QStringLiteral("fraDier"))->isHidden();
+    for (int i = 0; i < screen.config().animalCount; ++i) {
+        auto* scene = control<ImageBox>(&screen, QStringLiteral("imgDierB"), i);
+        board.sceneShowsAnimal.push_back(!scene->isHidden() && !scene->pixmap().isNull());
+        board.picked.push_back(control<ImageBox>(&screen, QStringLiteral("imgDier"), i)->hasBorder());
+        auto* mark = control<RectShape>(&screen, QStringLiteral("shpDier"), i);
+        board.marks.push_back(mark->isHidden() ? 0 : mark->borderColor().rgb());
+    }
+    return board;
+}
+
+// Makes the window twice as large and back, as a child who maximises it does,
+// and records the board at each size.
+std::vector<Board> boardsThroughAResize(ExerciseScreen& screen)
+{
+    std::vector<Board> boards{boardOf(screen)};
+    for (QSize client : {QSize(1600, 1120), QSize(800, 560)}) {
+        screen.resize(client);
+        QApplication::processEvents();
+        boards.push_back(boardOf(screen));
+    }
+    return boards;
+}
+
+class RelayoutTest : public ::testing::Test {
+protected:
+    RelayoutTest()
+    {
+        for (const char* folder : {"Beeld", "Geluid"})
+            std::filesystem::create_directory_symlink(KWIBO_SOURCE_DIR "/assets/" + std::string(folder),
+                                                      folder_.path() / folder);
+        std::filesystem::create_directories(folder_.path() / "Data");
+        setProgramFolder(folder_.path());
+        setSoundOutput(std::make_unique<testing::RecordingSoundOutput>());
+        RandomSource::instance().useFixedSeed(3);
+    }
+    ~RelayoutTest() override
+    {
+        if (scoresScreenLoaded())
+            delete &frmScores1();
+        setSoundOutput(nullptr);
+        RandomSource::instance().useClock();
+    }
+
+    fixtures::TempFolder folder_;
+};
+
+TEST_F(RelayoutTest, AResizeRedrawsWhatThePhaseShowsAndNothingMore)
+{
+    for (const ExerciseConfig* config : {&exerciseOne(), &exerciseTwo()}) {
+        SCOPED_TRACE(config->objectName);
+        const int n = config->animalCount;
+        std::unique_ptr<ExerciseScreen> screen(createExerciseScreen(*config));
+        screen->resize(800, 560);
+        screen->show();
+        QApplication::processEvents();
+
+        // Waiting for "Starten": no scene, no frame.
+        for (const Board& board : boardsThroughAResize(*screen)) {
+            EXPECT_EQ(board.sceneShowsAnimal, std::vector<bool>(n, false)) << "waiting";
+            EXPECT_FALSE(board.frameOpen);
+        }
+
+        // Showing: the shown animals stay, and only they.
+        clickOn(control<QWidget>(screen.get(), QStringLiteral("cmdStarten")));
+        const Board showing = boardOf(*screen);
+        ASSERT_GE(std::count(showing.sceneShowsAnimal.begin(), showing.sceneShowsAnimal.end(), true), 2);
+        for (const Board& board : boardsThroughAResize(*screen))
+            EXPECT_EQ(board, showing) << "showing";
+
+        // Answering with a pick: the scene stays empty, the pick stays marked.
+        screen->on_tmrTijd_timeout();
+        clickOn(control<QWidget>(screen.get(), QStringLiteral("imgDier"), std::stoi(screen->turn().Solution()[0])));
+        const Board answering = boardOf(*screen);
+        ASSERT_EQ(answering.sceneShowsAnimal, std::vector<bool>(n, false));
+        ASSERT_TRUE(answering.frameOpen);
+        for (const Board& board : boardsThroughAResize(*screen))
+            EXPECT_EQ(board, answering) << "answering";
+
+        // Judged, while the result box is open: the marks stay, the scene stays empty.
+        std::vector<Board> judged;
+        QTimer::singleShot(0, [&] {
+            judged = boardsThroughAResize(*screen);
+            if (QWidget* box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        clickOn(control<QWidget>(screen.get(), QStringLiteral("cmdControleer")));
+        ASSERT_EQ(judged.size(), 3u);
+        EXPECT_NE(std::count(judged[0].marks.begin(), judged[0].marks.end(), QRgb(0)), n) << "the check marked the pick";
+        EXPECT_EQ(judged[0].sceneShowsAnimal, std::vector<bool>(n, false));
+        for (const Board& board : judged)
+            EXPECT_EQ(board, judged[0]) << "judged";
+    }
 }
 
 }  // namespace

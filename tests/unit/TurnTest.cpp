@@ -198,17 +198,17 @@ TEST_F(TurnTest, TheCountdownRunsOutOnItsTenthTick)
         EXPECT_FALSE(noCountdown.CountdownTick());
 }
 
-TEST_F(TurnTest, AReloadZeroesTheScoreAndReturnsAnUnendableTurnToStarten)
+TEST_F(TurnTest, AReloadZeroesTheScoreAndEndsARunningTurn)
 {
     const struct {
         const char* what;
         const ExerciseConfig& exercise;
         bool answering;
-        TurnPhase after;
     } cases[] = {
-        {"exercise 2 answering", exerciseTwo(), true, TurnPhase::WaitingForStart},
-        {"exercise 1 answering, its countdown ends the turn", exerciseOne(), true, TurnPhase::Answering},
-        {"exercise 2 showing, its timer opens the frame", exerciseTwo(), false, TurnPhase::Showing},
+        {"exercise 1 showing", exerciseOne(), false},
+        {"exercise 1 answering", exerciseOne(), true},
+        {"exercise 2 showing", exerciseTwo(), false},
+        {"exercise 2 answering", exerciseTwo(), true},
     };
     for (const auto& c : cases) {
         Turn turn(c.exercise, listener);
@@ -225,8 +225,13 @@ TEST_F(TurnTest, AReloadZeroesTheScoreAndReturnsAnUnendableTurnToStarten)
 
         EXPECT_EQ(turn.Score(), 0) << c.what;
         EXPECT_EQ(listener.score, 0) << c.what;
-        EXPECT_EQ(turn.phase(), c.after) << c.what;
+        EXPECT_EQ(turn.phase(), TurnPhase::WaitingForStart) << c.what;
         EXPECT_EQ(turn.Solution(), std::vector<std::string>(c.exercise.boxCount)) << c.what;
+        // The ended turn takes no picks and no ticks: nothing can judge it.
+        turn.Pick(0);
+        EXPECT_EQ(turn.ClickCount(), 0) << c.what;
+        EXPECT_FALSE(turn.CountdownTick()) << c.what;
+        EXPECT_FALSE(turn.Check()) << c.what;
     }
 }
 
