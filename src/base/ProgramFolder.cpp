@@ -52,6 +52,12 @@ std::filesystem::path runtimeFolder()
     return storedFolders().runtime;
 }
 
+TreeKind runtimeTreeKind()
+{
+    const auto& folders = storedFolders();
+    return folders.runtime == folders.program ? TreeKind::BesideProgram : TreeKind::Installed;
+}
+
 std::filesystem::path runtimeFile(const char* folder, const std::string& file)
 {
     return runtimeFolder() / folder / file;

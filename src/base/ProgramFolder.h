@@ -21,6 +21,15 @@ std::filesystem::path runtimeFolderOf(const std::filesystem::path& folder);
 // runtimeFolderOf(programFolder()), worked out once per program folder.
 std::filesystem::path runtimeFolder();
 
+// Which kind of tree the run-time folders belong to.
+enum class TreeKind {
+    BesideProgram,  // the program stands in the folder itself (build tree, portable copy)
+    Installed,      // ../share/kwibo beside the program's folder
+};
+
+// The kind of tree that runtimeFolder() belongs to.
+TreeKind runtimeTreeKind();
+
 // A file of one of the run-time folders, e.g. runtimeFile("Beeld", "rif1.jpg").
 std::filesystem::path runtimeFile(const char* folder, const std::string& file);
 

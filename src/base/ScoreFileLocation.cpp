@@ -1,7 +1,6 @@
 #include "base/ScoreFileLocation.h"
 
 #include "base/FileBytes.h"
-#include "base/ProgramFolder.h"
 #include "base/WarnOnce.h"
 
 #include <cstdlib>
@@ -76,22 +75,26 @@ bool mayWrite(const std::filesystem::path& path)
     return ::access(path.c_str(), W_OK) == 0;
 }
 
-std::filesystem::path chooseScoreFile(const std::filesystem::path& runtimeFolder,
+std::filesystem::path chooseScoreFile(const std::filesystem::path& runtimeFolder, TreeKind kind,
                                       const std::filesystem::path& userFolder,
                                       const WriteTest& writable)
 {
     const auto dataFolder = runtimeFolder / "Data";
     const auto shipped = dataFolder / kScoreFileName;
+    const bool installed = kind == TreeKind::Installed;
     std::error_code error;
-    if (std::filesystem::exists(shipped, error) ? writable(shipped) : writable(dataFolder))
+    if (!installed && (std::filesystem::exists(shipped, error) ? writable(shipped) : writable(dataFolder)))
         return shipped;
+    // An installed tree belongs to the package manager: leaving the table out
+    // is better than changing a file it owns.
+    const auto fallback = installed ? std::filesystem::path() : shipped;
     if (userFolder.empty()) {
         warnOnce("score folder",
                  "no folder for this user's top-10 (neither XDG_DATA_HOME nor HOME is an absolute path)");
-        return shipped;
+        return fallback;
     }
     const auto userFile = userFolder / kScoreFileName;
-    return preparePerUserFile(shipped, userFile, writable) ? userFile : shipped;
+    return preparePerUserFile(shipped, userFile, writable) ? userFile : fallback;
 }
 
 std::filesystem::path scoreFilePath()
@@ -100,7 +103,7 @@ std::filesystem::path scoreFilePath()
     const auto folder = runtimeFolder();
     if (!resolved || resolved->first != folder) {
         const auto userFolder = perUserScoreFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-        resolved.emplace(folder, chooseScoreFile(folder, userFolder, mayWrite));
+        resolved.emplace(folder, chooseScoreFile(folder, runtimeTreeKind(), userFolder, mayWrite));
     }
     return resolved->second;
 }

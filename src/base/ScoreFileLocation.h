@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ProgramFolder.h"
+
 #include <filesystem>
 #include <functional>
 
@@ -16,23 +18,30 @@ std::filesystem::path perUserScoreFolder(const char* xdgDataHome, const char* ho
 using WriteTest = std::function<bool(const std::filesystem::path&)>;
 bool mayWrite(const std::filesystem::path& path);
 
-// The top-10 file of a program whose run-time folders are in `runtimeFolder`:
+// The top-10 file of a program whose run-time folders are in `runtimeFolder`,
+// a tree of the given kind.
+// In a tree where the program stands beside the pictures (the build tree, a
+// portable copy):
 //  - Data/scores1.dat there when a save can land there: the file is writable
 //    (replaced, or rewritten in place in a read-only folder), or there is no
-//    file yet and the Data folder is writable (a portable copy, the build
-//    tree). A read-only file is left alone by saves, so it is not chosen;
-//  - otherwise scores1.dat in `userFolder`. The folder is made here, before
-//    the first save needs it; a new file starts with the shipped table's
-//    records when the shipped file holds any;
+//    file yet and the Data folder is writable. A read-only file is left alone
+//    by saves, so it is not chosen;
+//  - otherwise scores1.dat in `userFolder`, as below;
 //  - the shipped file when `userFolder` is empty or cannot be made or
 //    written: the top-10 then shows the shipped table and saves fail with a
 //    warning, while the game plays on.
-std::filesystem::path chooseScoreFile(const std::filesystem::path& runtimeFolder,
+// In an installed tree the shipped file is never written, whoever runs the
+// program, so the table is always scores1.dat in `userFolder`. The folder is
+// made here, before the first save needs it; a new file starts with the
+// shipped table's records when the shipped file holds any. When `userFolder`
+// is empty or cannot be made or written, the result is empty: no table is
+// read or saved.
+std::filesystem::path chooseScoreFile(const std::filesystem::path& runtimeFolder, TreeKind kind,
                                       const std::filesystem::path& userFolder,
                                       const WriteTest& writable);
 
-// chooseScoreFile for runtimeFolder(), this process's XDG_DATA_HOME and HOME
-// and mayWrite; worked out once per run-time folder.
+// chooseScoreFile for runtimeFolder(), runtimeTreeKind(), this process's
+// XDG_DATA_HOME and HOME and mayWrite; worked out once per run-time folder.
 std::filesystem::path scoreFilePath();
 
 }  // namespace kwibo

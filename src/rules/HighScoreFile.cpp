@@ -176,6 +176,8 @@ SaveRoute chooseSaveRoute(const SaveSite& site)
 
 bool HighScoreFile::save(const HighScoreTable& table)
 {
+    if (path_.empty())
+        return false;
     const std::filesystem::path target = linkTarget(path_);
     struct stat status {};
     const bool exists = ::stat(target.c_str(), &status) == 0;

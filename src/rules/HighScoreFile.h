@@ -14,7 +14,8 @@ namespace kwibo {
 constexpr std::size_t kMaxHighScoreFileBytes = 64 * 1024;
 
 // The top-10 file of this run: Data/scores1.dat beside the pictures, or the
-// player's own copy when that cannot be saved (see scoreFilePath()).
+// player's own copy when that cannot be saved or the tree is installed (see
+// scoreFilePath()); empty when there is none.
 std::filesystem::path highScoreFilePath();
 
 struct HighScoreReadResult {
@@ -55,6 +56,7 @@ SaveRoute chooseSaveRoute(const SaveSite& site);
 // kMaxHighScoreFileBytes; a missing file is an empty read. A save replaces the
 // file that the path leads to (through symbolic links, which stay), by the
 // route chooseSaveRoute gives; a new file keeps the old one's permission bits.
+// An empty path is a table that is never read or saved.
 // The first save after a load that was not clean first keeps a copy of the
 // old file beside it as scores1.dat.bak.
 class HighScoreFile {

@@ -1,10 +1,13 @@
 #include "base/ScoreFileLocation.h"
 
+#include "base/ProgramFolder.h"
+
 #include "rules/HighScoreFile.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -60,9 +63,9 @@ protected:
         readOnly.insert(path);
     }
 
-    fs::path choose(const fs::path& user)
+    fs::path choose(const fs::path& user, TreeKind kind = TreeKind::BesideProgram)
     {
-        return chooseScoreFile(folder.path() / "program", user,
+        return chooseScoreFile(folder.path() / "program", kind, user,
                                [this](const fs::path& path) { return !readOnly.contains(path) && mayWrite(path); });
     }
 
@@ -201,6 +204,101 @@ TEST_F(ScoreFileChoiceTest, UnusableHomeLeavesTheShippedTableToShow)
         EXPECT_TRUE(file.load(table));
         EXPECT_EQ(table.HighNames[1], "Juf Anna");
     }
+}
+
+// Root may write everywhere, so an installed tree is told by its kind, never by
+// what this process may write: every case here leaves the shipped files
+// writable, as they are for root.
+TEST_F(ScoreFileChoiceTest, AnInstalledTreeIsNeverWrittenWhoeverRunsTheProgram)
+{
+    const struct {
+        const char* what;
+        std::optional<std::string> shippedBytes;  // nullopt: no shipped file
+        std::optional<std::string> expectedUserBytes;
+    } cases[] = {
+        {"empty shipped table", "", std::nullopt},
+        {"no shipped table, writable Data folder", std::nullopt, std::nullopt},
+        {"shipped records start the player's table", ShippedRecords, ShippedRecords},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.path() / "home");
+        fs::remove(shipped());
+        if (c.shippedBytes)
+            writeFile(shipped(), *c.shippedBytes);
+
+        const auto chosen = choose(userFolder(), TreeKind::Installed);
+
+        ASSERT_EQ(chosen, userFolder() / "scores1.dat");
+        HighScoreFile file(chosen);
+        HighScoreTable table;
+        EXPECT_TRUE(file.load(table));
+        if (c.expectedUserBytes)
+            EXPECT_EQ(readFile(chosen), *c.expectedUserBytes);
+        table.HighNames[1] = "Sanne";
+        table.HighScores[1] = 30;
+        ASSERT_TRUE(file.save(table));
+        if (c.shippedBytes)
+            EXPECT_EQ(readFile(shipped()), *c.shippedBytes) << "the shipped table is never changed";
+        else
+            EXPECT_FALSE(fs::exists(shipped())) << "no table is made in the installed tree";
+    }
+}
+
+TEST_F(ScoreFileChoiceTest, AnInstalledTreeWithoutAUsableHomeKeepsNoTable)
+{
+    writeFile(shipped(), ShippedRecords);
+    writeFile(folder.path() / "not-a-folder", "a file where the home should be");
+
+    const struct {
+        const char* what;
+        fs::path user;
+    } cases[] = {
+        {"no home at all", fs::path()},
+        {"home is a file, so no folder can be made in it", folder.path() / "not-a-folder" / ".local" / "share" / "kwibo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto chosen = choose(c.user, TreeKind::Installed);
+        EXPECT_EQ(chosen, fs::path());
+
+        HighScoreFile file(chosen);
+        HighScoreTable table;
+        EXPECT_TRUE(file.load(table)) << "an empty table, read cleanly";
+        EXPECT_EQ(table.HighNames[1], "");
+        table.HighNames[1] = "Sanne";
+        EXPECT_FALSE(file.save(table));
+        EXPECT_EQ(readFile(shipped()), ShippedRecords) << "the shipped table is never changed";
+    }
+}
+
+// The whole way from the program's folder: an installed layout with writable
+// shipped files gives the player's own table under XDG_DATA_HOME.
+TEST(ScoreFilePath, AnInstalledProgramKeepsThePlayersOwnTable)
+{
+    TempFolder prefix;
+    fs::create_directories(prefix.path() / "bin");
+    fs::create_directories(prefix.path() / "share" / "kwibo" / "Beeld");
+    writeFile(prefix.path() / "share" / "kwibo" / "Data" / "scores1.dat", "");
+    const fs::path programBefore = programFolder();
+    const char* xdgBefore = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> savedXdg = xdgBefore ? std::optional<std::string>(xdgBefore) : std::nullopt;
+    ::setenv("XDG_DATA_HOME", (prefix.path() / "data").c_str(), 1);
+
+    setProgramFolder(prefix.path() / "bin");
+    const auto installed = scoreFilePath();
+    fs::create_directories(prefix.path() / "portable" / "Beeld");
+    fs::create_directories(prefix.path() / "portable" / "Data");
+    setProgramFolder(prefix.path() / "portable");
+    const auto portable = scoreFilePath();
+
+    setProgramFolder(programBefore);
+    if (savedXdg)
+        ::setenv("XDG_DATA_HOME", savedXdg->c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(installed, prefix.path() / "data" / "kwibo" / "scores1.dat");
+    EXPECT_EQ(portable, prefix.path() / "portable" / "Data" / "scores1.dat");
 }
 
 }  // namespace
