@@ -171,4 +171,14 @@ std::string_view firstCharacters(std::string_view utf8, std::size_t count)
     return utf8;
 }
 
+std::string_view middleCharacters(std::string_view utf8, std::size_t count)
+{
+    const std::size_t characters = characterCount(utf8);
+    if (characters <= count)
+        return utf8;
+    const std::size_t leftOff = (characters - count) / 2;
+    const std::size_t start = firstCharacters(utf8, leftOff).size();
+    return firstCharacters(utf8.substr(start), count);
+}
+
 }  // namespace kwibo

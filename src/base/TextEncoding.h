@@ -30,4 +30,8 @@ std::size_t characterCount(std::string_view utf8);
 // The first `count` characters of valid UTF-8 text (all of it when shorter).
 std::string_view firstCharacters(std::string_view utf8, std::size_t count);
 
+// The middle `count` characters of valid UTF-8 text (all of it when shorter):
+// as many characters are left off at the start as at the end, or one fewer.
+std::string_view middleCharacters(std::string_view utf8, std::size_t count);
+
 }  // namespace kwibo

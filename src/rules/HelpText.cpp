@@ -40,7 +40,9 @@ HelpFile readHelpText(std::string_view bytes)
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
         while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        help.lines.emplace_back(firstCharacters(line, kMaxHelpLineCharacters));
+        // A line is shown centred, so a long one keeps its middle: the part
+        // on screen is the part a whole line would show there.
+        help.lines.emplace_back(middleCharacters(line, kMaxHelpLineCharacters));
     }
     help.cut = !rest.empty();
     return help;

@@ -27,8 +27,8 @@ struct HelpFile {
 };
 
 // The lines of help-file bytes (LF ends, any CRs before them dropped), decoded
-// like every text file: at most kMaxHelpLines lines, each cut at
-// kMaxHelpLineCharacters.
+// like every text file: at most kMaxHelpLines lines, each cut to its middle
+// kMaxHelpLineCharacters characters.
 HelpFile readHelpText(std::string_view bytes);
 
 // The lines of the help file, reading at most kMaxHelpFileBytes of it; a file

@@ -172,5 +172,27 @@ TEST_F(HelpScreenTest, FrameShowsTheTextOverABlueToBlackGradient)
     EXPECT_EQ(whitePixelsOutsideTheLines, 0);
 }
 
+TEST_F(HelpScreenTest, ALongLineShowsItsMiddleWhereTheWholeLineIsCentred)
+{
+    // 1206 characters around the word MIDDEN; its 500 middle characters are
+    // `middle`, which the screen centres as it would centre the whole line.
+    const std::string middle = std::string(247, 'm') + "MIDDEN" + std::string(247, 'm');
+    const auto frameOf = [this](const std::string& line) {
+        writeHelp(line + "\r\n");
+        HelpScreen* help = openHelpScreen();
+        tick(help, 50);
+        const QImage frame = shownFrame(help);
+        help->close();
+        return frame;
+    };
+
+    const QImage longLine = frameOf(std::string(353, 'm') + middle + std::string(353, 'm'));
+    const QImage middleOnly = frameOf(middle);
+    const QImage withoutTheWord = frameOf(std::string(500, 'm'));
+
+    EXPECT_NE(middleOnly, withoutTheWord) << "the word is in sight in the middle of the screen";
+    EXPECT_EQ(longLine, middleOnly);
+}
+
 }  // namespace
 }  // namespace kwibo

@@ -123,6 +123,30 @@ TEST_F(HelpFileTest, LongLinesAreCutAt500Characters)
     EXPECT_FALSE(help.cut);
 }
 
+TEST_F(HelpFileTest, LongLinesKeepTheirMiddle500Characters)
+{
+    // A line is shown centred, so what stays of a long line is its middle.
+    const std::string middle = std::string(247, 'm') + "MIDDEN" + std::string(247, 'm');
+    const struct {
+        const char* what;
+        std::string line;
+        std::string kept;
+    } cases[] = {
+        {"as much off at each end", std::string(300, '<') + middle + std::string(300, '>'), middle},
+        {"one more off at the end", std::string(300, '<') + middle + std::string(301, '>'), middle},
+        {"counted in characters", std::string(150, '<') + "\xC3\xAB" + middle + std::string(150, '>'),
+         "\xC3\xAB" + middle.substr(0, 499)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path(), c.line + "\r\nkort\r\n");
+        const HelpFile help = readHelpLines(path());
+        ASSERT_EQ(help.lines.size(), 2u);
+        EXPECT_EQ(help.lines[0], c.kept);
+        EXPECT_EQ(help.lines[1], "kort");
+    }
+}
+
 TEST_F(HelpFileTest, FileOfTwoMebibytesIsReadUpToOneWithOneWarning)
 {
     // 2 MiB of UTF-8 lines: the first MiB is read, and the cut through a

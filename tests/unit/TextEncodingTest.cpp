@@ -90,5 +90,24 @@ TEST(TextEncoding, FirstCharactersNeverSplitACharacter)
     EXPECT_EQ(firstCharacters(text, 0), "");
 }
 
+TEST(TextEncoding, MiddleCharactersLeaveOffAsManyAtEachEnd)
+{
+    const std::string text = "Zo\xC3\xAB\xF0\x9F\x90\xA0!";  // Z, o, e with diaeresis, a fish, !
+    const struct {
+        const char* what;
+        std::size_t count;
+        std::string kept;
+    } cases[] = {
+        {"one off at each end", 3, "o\xC3\xAB\xF0\x9F\x90\xA0"},
+        {"an odd number off: one fewer at the start", 2, "o\xC3\xAB"},
+        {"the middle character alone", 1, "\xC3\xAB"},
+        {"nothing", 0, ""},
+        {"as long as the text", 5, text},
+        {"longer than the text", 50, text},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(middleCharacters(text, c.count), c.kept) << c.what;
+}
+
 }  // namespace
 }  // namespace kwibo
