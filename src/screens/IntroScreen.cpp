@@ -1,5 +1,6 @@
 #include "screens/IntroScreen.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -33,7 +34,6 @@ IntroScreen::IntroScreen()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmIntro"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setBackground(this, vbColor(palette::kFormGrey));
     setFixedSize(twips(6495), twips(5085));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -84,7 +84,15 @@ void IntroScreen::on_Timer1_timeout()
     exercise->showMaximized();
 
     PlayerName = askPlayerName(exercise, exercise->playAreaScale());
-    close();
+    hide();
+    deleteLater();
+}
+
+void IntroScreen::closeEvent(QCloseEvent* event)
+{
+    // The start-up goes on only through the timer: a splash closed before it
+    // would leave the program running without a window.
+    event->ignore();
 }
 
 QString askPlayerName(QWidget* parent, double scale)

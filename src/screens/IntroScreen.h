@@ -13,7 +13,8 @@ class CaptionFrame;
 class ImageBox;
 
 // The splash screen frmIntro. Three seconds after it shows, its timer loads
-// the music, shows exercise 1, asks the player's name and closes the splash.
+// the music, shows exercise 1, asks the player's name and removes the splash.
+// The timer is its only way on: a close request is ignored.
 class IntroScreen : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +30,9 @@ public:
     QLabel* lblIntro3 = nullptr;
     QLabel* lblCredits = nullptr;
     QTimer Timer1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The splash keeps the scale of the forms.

@@ -50,10 +50,12 @@ protected:
     void TearDown() override { deleteExerciseScreens(); }
 
     // Runs the splash's tick; `answer` acts on the name box while it is open.
-    void runStartup(const std::function<void(QInputDialog&)>& answer)
+    void runStartup(const std::function<void(QInputDialog&)>& answer, QPointer<IntroScreen> splash = {})
     {
-        QPointer<IntroScreen> splash = new IntroScreen;
-        splash->show();
+        if (!splash) {
+            splash = new IntroScreen;
+            splash->show();
+        }
         bool boxSeen = false;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
@@ -110,6 +112,28 @@ TEST_F(StartupTest, TickLoadsMusicShowsExerciseOneAndAsksTheName)
     const auto exercises = topLevelsNamed(QStringLiteral("frmKwibo"));
     ASSERT_EQ(exercises.size(), 1u);
     EXPECT_TRUE(exercises.front()->isVisible());
+}
+
+TEST_F(StartupTest, AClosedSplashStaysUntilItsTimerGoesOn)
+{
+    QPointer<IntroScreen> splash = new IntroScreen;
+    splash->show();
+
+    EXPECT_FALSE(splash->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(splash.isNull()) << "a closed splash would leave the program without a window";
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_TRUE(splash->Timer1.isActive());
+
+    runStartup(
+        [](QInputDialog& box) {
+            box.setTextValue(QStringLiteral("Anna"));
+            box.accept();
+        },
+        splash);
+    EXPECT_EQ(PlayerName, QStringLiteral("Anna"));
+    EXPECT_TRUE(splash.isNull()) << "the timer's way on removes the splash";
+    EXPECT_EQ(topLevelsNamed(QStringLiteral("frmKwibo")).size(), 1u);
 }
 
 // Notes whether the application was asked to quit.
