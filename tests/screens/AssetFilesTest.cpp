@@ -365,10 +365,30 @@ TEST(AssetData, HelpTextIsItsSourceAndTellsWhatReallyHappens)
         {"exercise 2 does not lead back to exercise 1", "Van oefening 2 kun je niet terug"},
         {"the top-10's score column", "Onder \"S\" staat de score"},
         {"the top-10's exercise column", "Onder \"O\" staat de soort oefening"},
+        {"the arrows move over the grid", "pijltjes ga je van dier naar dier"},
+        {"Space picks an animal", "spatiebalk kies je een dier"},
+        {"Enter presses Starten, then Juist ?", "Enter druk je op \"Starten\",\\n.*\"Juist \\?\""},
+        {"Tab moves to the next button", "Tab spring je naar de volgende knop"},
+        {"F1 opens the help", "F1 opent deze uitleg"},
+        {"Escape closes the help or a panel", "Escape sluit de uitleg weer,\\n.*muziekkeuze en de instellingen"},
     };
     for (const auto& fact : facts)
         EXPECT_TRUE(written.contains(QRegularExpression(QString::fromUtf8(fact.pattern)))) << fact.what;
     EXPECT_FALSE(written.contains(QStringLiteral("hoeveel tijd je nog hebt"))) << "the bar does not show the time left";
+}
+
+TEST(AssetData, ManualPageNamesTheKeys)
+{
+    QFile page(QStringLiteral(KWIBO_SOURCE_DIR "/packaging/kwibo.6"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    const qsizetype keys = text.indexOf(QStringLiteral(".SH KEYS"));
+    ASSERT_GE(keys, 0) << "no KEYS section";
+    const QString section = text.mid(keys, text.indexOf(QStringLiteral(".SH "), keys + 1) - keys);
+    for (const char* key : {"Arrow keys", "Space", "Enter", "Tab", "F1", "Escape"})
+        EXPECT_TRUE(section.contains(QString::fromLatin1(".B ") + QLatin1String(key))) << key;
+    for (const char* action : {"Starten", "Juist ?", "help screen", "music", "settings"})
+        EXPECT_TRUE(section.contains(QLatin1String(action))) << action;
 }
 
 TEST(AssetData, ScoreTableStartsEmpty)
