@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 
 #include "base/WarnOnce.h"
 #include "rules/MediaPlayer.h"
@@ -30,11 +29,7 @@ void ExerciseScreen::on_cmdControleer_clicked()
 
     // Qt lays out the CR LF pairs of the text as plain line breaks.
     const ResultMessage message = resultMessage(correct);
-    QMessageBox box(QMessageBox::Information, QString::fromStdString(message.title),
-                    QString::fromStdString(message.text), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setFont(boxFont(layout_.scale()));
-    box.exec();
+    showMessage(this, QString::fromStdString(message.title), QString::fromStdString(message.text), layout_.scale());
 
     LoadScores();
     InsertScore();

@@ -44,11 +44,14 @@ void ExerciseScreen::on_imgSluiten_clicked()
 
 void ExerciseScreen::on_imgHelp_clicked()
 {
-    openHelpScreen(layout_.scale(), mapToGlobal(layout_.origin()));
+    openHelpScreen(this, layout_.scale(), mapToGlobal(layout_.origin()));
 }
 
 void ExerciseScreen::on_imgInfo_clicked()
 {
+    // The about screen takes the whole display in this screen's place; help
+    // for a hidden game would only be in the way.
+    closeHelpScreens();
     auto* about = new AboutScreen(this);
     about->showMaximized();
     hide();

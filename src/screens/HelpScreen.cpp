@@ -36,8 +36,8 @@ void forget(HelpScreen* screen)
 
 }  // namespace
 
-HelpScreen::HelpScreen(double scale, QPoint playAreaTopLeft)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+HelpScreen::HelpScreen(QWidget* exerciseScreen, double scale, QPoint playAreaTopLeft)
+    : QWidget(exerciseScreen, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , scale_(scale)
     , home_(playAreaTopLeft + twipsPoint(3000, 2400, scale))
     , textFont_(scaledFont(arial(kTextPoints)))
@@ -180,9 +180,9 @@ void HelpScreen::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-HelpScreen* openHelpScreen(double scale, QPoint playAreaTopLeft)
+HelpScreen* openHelpScreen(QWidget* exerciseScreen, double scale, QPoint playAreaTopLeft)
 {
-    auto* screen = new HelpScreen(scale, playAreaTopLeft);
+    auto* screen = new HelpScreen(exerciseScreen, scale, playAreaTopLeft);
     screen->show();
     return screen;
 }

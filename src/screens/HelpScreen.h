@@ -26,8 +26,10 @@ class HelpScreen : public QWidget {
     Q_OBJECT
 public:
     // A help screen at the scale of the exercise screen that opens it, placed
-    // over that screen's play area, whose top-left corner is given on the desktop.
-    explicit HelpScreen(double scale = 1.0, QPoint playAreaTopLeft = {});
+    // over that screen's play area, whose top-left corner is given on the
+    // desktop. It is a window of its own, transient for the exercise screen:
+    // it stays above that screen, below the game's boxes, and goes with it.
+    explicit HelpScreen(QWidget* exerciseScreen = nullptr, double scale = 1.0, QPoint playAreaTopLeft = {});
     ~HelpScreen() override;
 
     void on_tmrVeld_timeout();
@@ -68,9 +70,9 @@ private:
     TwipsLayout layout_{this};
 };
 
-// Creates a new help screen, owned by no other screen, and shows it; it
-// stays above the exercise screens while it is open.
-HelpScreen* openHelpScreen(double scale = 1.0, QPoint playAreaTopLeft = {});
+// Creates a new help screen for an exercise screen and shows it above that
+// screen.
+HelpScreen* openHelpScreen(QWidget* exerciseScreen = nullptr, double scale = 1.0, QPoint playAreaTopLeft = {});
 
 // Closes every open help screen; does nothing when none is open.
 void closeHelpScreens();

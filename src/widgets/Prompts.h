@@ -10,10 +10,16 @@ namespace kwibo {
 // The answers of a Yes/No prompt, with the values the message box gave them.
 enum class PromptAnswer { Yes = 6, No = 7 };
 
+// The game's boxes are modal, show their text as plain text at the opener's
+// scale (see boxFont) and are kept above every other window of the game, help
+// screens included, so that a child can always answer them.
+
 // A modal question with the information icon and the buttons Yes (the
 // default) and No.
-// The opener's scale sizes its text (see boxFont).
 PromptAnswer askYesNo(QWidget* parent, const QString& title, const QString& text, double scale);
+
+// A modal message with the information icon and the button OK.
+void showMessage(QWidget* parent, const QString& title, const QString& text, double scale);
 
 // The text of the boxes that a screen opens: the desktop's font at 9 points
 // times the opener's scale, never smaller than at scale 1, so a child can
