@@ -202,3 +202,19 @@ wait_for_records() {
     sleep 0.1; waited=$((waited + 1))
   done
 }
+
+# stacking_order: the ids of the managed windows as the window manager stacks
+# them, the bottom one first, one a line.
+stacking_order() {
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr ',' ' '); do
+    printf '%d\n' "$id"
+  done
+}
+
+# stacked_above <upper id> <lower id>: true when the first window lies above the second.
+stacked_above() {
+  order=$(stacking_order)
+  upper=$(printf '%s\n' "$order" | grep -n -x "$1" | cut -d: -f1)
+  lower=$(printf '%s\n' "$order" | grep -n -x "$2" | cut -d: -f1)
+  [ -n "$upper" ] && [ -n "$lower" ] && [ "$upper" -gt "$lower" ]
+}
