@@ -73,9 +73,14 @@ QWidget* shownScreen(const char* name)
 void closeAllScreens()
 {
     closeHelpScreens();
+    // A screen's own windows (its help screens) go with it, so each is
+    // deleted only while it still exists.
+    std::vector<QPointer<QWidget>> screens;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->objectName().startsWith(QLatin1String("frm")) && widget->objectName() != QLatin1String("frmMuziek"))
-            delete widget;
+            screens.emplace_back(widget);
+    for (const QPointer<QWidget>& screen : screens)
+        delete screen.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
