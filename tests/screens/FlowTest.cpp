@@ -5,10 +5,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -231,7 +233,7 @@ TEST_F(FlowTest, EachHelpClickOpensAScreenAndOnlyTheBackgroundOrTheFormClosesThe
     testing::clickOn(help);
     EXPECT_EQ(openHelpScreenCount(), 2);
     EXPECT_NE(shownScreen("frmHelp"), nullptr);
-    EXPECT_EQ(shownScreen("frmHelp")->parentWidget(), nullptr);
+    EXPECT_EQ(shownScreen("frmHelp")->parentWidget(), screen.get());
 
     // Presses on the game's controls leave the help screens open.
     for (const char* name : {"lblStarten", "imgMuziek2", "cmdStarten"})
@@ -354,6 +356,106 @@ TEST_F(FlowTest, APausedCountdownStoppedBeforeItTicksStartsTheNextTurnWithAFullS
     ASSERT_TRUE(countdown->isActive());
     EXPECT_EQ(countdown->interval(), 1000);
     EXPECT_GT(countdown->remainingTime(), 900);
+}
+
+// A help screen lies above its own exercise screen only (a window of its own,
+// transient for that screen), and every box the game opens while help is open
+// is the active modal window, kept above the help, answered with Enter.
+TEST_F(FlowTest, TheGameBoxesComeAboveAnOpenHelpScreen)
+{
+    const struct {
+        const char* what;
+        std::function<void(ExerciseScreen*)> openBox;
+        QString title;
+    } cases[] = {
+        {"the countdown runs out",
+         [](ExerciseScreen* screen) {
+             for (int tick = 1; tick <= 10; ++tick)
+                 screen->on_tmrTijd2_timeout();
+         },
+         QStringLiteral("OEPS !")},
+        {"\"Juist ?\" is pressed",
+         [](ExerciseScreen* screen) { testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("cmdControleer"))); },
+         QStringLiteral("OEPS !")},
+        {"the door is clicked",
+         [](ExerciseScreen* screen) { testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("imgSluiten"))); },
+         kCloseTitle},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne());
+        screen->show();
+        testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("imgHelp")));
+        QPointer<QWidget> help = shownScreen("frmHelp");
+        ASSERT_NE(help, nullptr);
+        ASSERT_NE(help->windowHandle(), nullptr);
+        EXPECT_EQ(help->windowHandle()->transientParent(), screen->windowHandle());
+        EXPECT_FALSE(help->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "help is not above every window";
+
+        testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("cmdStarten")));
+        screen->on_tmrTijd_timeout();
+
+        struct {
+            QString title;
+            bool aboveEveryWindow = false;
+            bool overTheExerciseScreen = false;
+            bool helpShown = false;
+        } seen;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !seen.title.isEmpty())
+                return;
+            seen.title = box->windowTitle();
+            seen.aboveEveryWindow = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            seen.overTheExerciseScreen = box->windowHandle()->transientParent() == screen->windowHandle();
+            seen.helpShown = help && help->isVisible();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        watch.start(5);
+        c.openBox(screen);
+        watch.stop();
+
+        EXPECT_EQ(seen.title, c.title);
+        EXPECT_TRUE(seen.aboveEveryWindow);
+        EXPECT_TRUE(seen.overTheExerciseScreen);
+        EXPECT_TRUE(seen.helpShown) << "the box opened while help was open";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Enter closed the box";
+        closeAllScreens();
+    }
+}
+
+TEST_F(FlowTest, HelpScreensCloseWhenTheAboutScreenTakesTheExerciseScreensPlace)
+{
+    QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne());
+    screen->show();
+    testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("imgHelp")));
+    QPointer<QWidget> help = shownScreen("frmHelp");
+    ASSERT_NE(help, nullptr);
+
+    testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("imgInfo")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* about = qobject_cast<AboutScreen*>(shownScreen("frmGebruik"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(openHelpScreenCount(), 0);
+    EXPECT_TRUE(help.isNull());
+
+    about->findChild<QPushButton*>(QStringLiteral("cmdSluit"))->click();
+    EXPECT_FALSE(screen->isHidden());
+    EXPECT_EQ(shownScreen("frmHelp"), nullptr);
+}
+
+// A help screen belongs to its exercise screen: it goes when that screen goes.
+TEST_F(FlowTest, HelpScreensGoWithTheirExerciseScreen)
+{
+    auto* screen = createExerciseScreen(exerciseTwo());
+    screen->show();
+    testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("imgHelp")));
+    QPointer<QWidget> help = shownScreen("frmHelp");
+    ASSERT_NE(help, nullptr);
+    delete screen;
+    EXPECT_TRUE(help.isNull());
+    EXPECT_EQ(openHelpScreenCount(), 0);
 }
 
 }  // namespace
