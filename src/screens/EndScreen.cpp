@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 
+#include <algorithm>
 #include <tuple>
 
 #include "rules/PlayerName.h"
@@ -14,6 +15,7 @@
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
 #include "widgets/RectShape.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/Twips.h"
 
 namespace kwibo {
@@ -45,8 +47,11 @@ EndScreen::EndScreen()
     // The runs of blanks in the text are meant to push each sentence onto a
     // line of its own, so the blanks count when the text is broken into lines,
     // again at every scale.
+    // The label grows downwards when the font's lines need more room than the
+    // form gave them, so no line is cut.
     layout_.onApply([this] {
         Label1->setText(breakCountingBlanks(kThanks, QFontMetricsF(Label1->font()), Label1->width()));
+        Label1->resize(Label1->width(), std::max(Label1->height(), Label1->sizeHint().height()));
     });
 
     std::tie(Line1, Line2) = makePlayAreaEdge(layout_, this);
@@ -80,7 +85,7 @@ void EndScreen::closeEvent(QCloseEvent* event)
 EndScreen* showEndScreen()
 {
     auto* screen = new EndScreen;
-    screen->showMaximized();
+    showFillingScreen(screen);
     return screen;
 }
 

@@ -6,6 +6,7 @@
 #include "screens/ScoresScreen.h"
 #include "widgets/PausableTimer.h"
 #include "widgets/Prompts.h"
+#include "widgets/ScreenFit.h"
 
 namespace kwibo {
 namespace {
@@ -22,7 +23,7 @@ void ExerciseScreen::on_imgSluiten_clicked()
     leaving_ = true;
     bool nextShown = false;
     if (config_.exerciseType == 1 && askWithClockHeld(kCloseTitle, kEasierQuestion) == PromptAnswer::Yes) {
-        createExerciseScreen(exerciseTwo())->showMaximized();
+        showFillingScreen(createExerciseScreen(exerciseTwo()), this);
         nextShown = true;
     }
     if (!nextShown) {
@@ -53,7 +54,7 @@ void ExerciseScreen::on_imgInfo_clicked()
     // for a hidden game would only be in the way.
     closeHelpScreens();
     auto* about = new AboutScreen(this);
-    about->showMaximized();
+    showFillingScreen(about, this);
     hide();
 }
 

@@ -345,7 +345,7 @@ PromptAnswer ExerciseScreen::askWithClockHeld(const QString& title, const QStrin
     // A turn behind a question cannot be played, so its time does not run.
     ++openPrompts_;
     updateTurnClock();
-    const PromptAnswer answer = askYesNo(this, title, text, layout_.scale());
+    const PromptAnswer answer = askYesNo(layout_, title, text);
     --openPrompts_;
     updateTurnClock();
     return answer;

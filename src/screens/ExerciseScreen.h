@@ -38,8 +38,8 @@ public:
 
     const ExerciseConfig& config() const { return config_; }
     const Turn& turn() const { return turn_; }
-    // The play area's scale, for the boxes and windows this screen opens.
-    double playAreaScale() const { return layout_.scale(); }
+    // The play area's layout, for the boxes and windows this screen opens.
+    const TwipsLayout& playAreaLayout() const { return layout_; }
 
     // Begins the next turn at once, as the check does when its box is closed.
     void StartTurn();

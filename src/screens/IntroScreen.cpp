@@ -16,7 +16,8 @@
 #include "widgets/Controls.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
-#include "widgets/Prompts.h"
+#include "widgets/BoxPlacement.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/Twips.h"
 
 namespace kwibo {
@@ -35,9 +36,12 @@ IntroScreen::IntroScreen()
 {
     setObjectName(QStringLiteral("frmIntro"));
     setBackground(this, vbColor(palette::kFormGrey));
-    setFixedSize(twips(6495), twips(5085));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    layout_.apply(screen ? TwipsLayout::scaleFor(available.size()) : 1.0, {});
+    setFixedSize(layout_.pixels(6495), layout_.pixels(5085));
+    if (screen)
+        move(available.center() - rect().center());
 
     FrameIntro = layout_.place(new CaptionFrame(this, QStringLiteral("FrameIntro"), QString()), {240, 120, 6000, 4770});
     FrameIntro->setLook(vbColor(palette::kFormGrey), Qt::black);
@@ -81,9 +85,9 @@ void IntroScreen::on_Timer1_timeout()
     ToggleMusic();
 
     ExerciseScreen* exercise = createExerciseScreen(exerciseOne());
-    exercise->showMaximized();
+    showFillingScreen(exercise);
 
-    PlayerName = askPlayerName(exercise, exercise->playAreaScale());
+    PlayerName = askPlayerName(exercise->playAreaLayout());
     hide();
     deleteLater();
 }
@@ -95,10 +99,9 @@ void IntroScreen::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-QString askPlayerName(QWidget* parent, double scale)
+QString askPlayerName(const TwipsLayout& opener)
 {
-    QInputDialog box(parent);
-    box.setFont(boxFont(scale));
+    PlacedBox<QInputDialog> box(opener);
     box.setObjectName(QStringLiteral("nameBox"));
     box.setWindowTitle(kNameTitle);
     box.setLabelText(kNamePrompt);

@@ -35,12 +35,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The splash keeps the scale of the forms.
+    // The splash is scaled for its display's available area.
     TwipsLayout layout_{this};
 };
 
-// The name box of the start-up: the name as typed, made one line of at most
-// 255 characters (oneLineName); "vriendje" for Cancel or an empty answer.
-QString askPlayerName(QWidget* parent, double scale);
+// The name box of the start-up, over the play area of the screen that
+// `opener` lays out: the name as typed, made one line of at most 255
+// characters (oneLineName); "vriendje" for Cancel or an empty answer.
+QString askPlayerName(const TwipsLayout& opener);
 
 }  // namespace kwibo

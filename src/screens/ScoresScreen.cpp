@@ -24,11 +24,15 @@ QPointer<ScoresScreen>& loadedScreen()
     return screen;
 }
 
-// Courier New, or the fixed-pitch font that stands in for it, so the columns line up.
-QFont listFont(double scale)
+// Courier New, or the fixed-pitch font that stands in for it, so the columns
+// line up. Ten rows fit `height` pixels: a stand-in with taller lines than
+// Courier New is made a little smaller.
+QFont listFont(double scale, int height)
 {
     QFont font = scaledFont({.points = 12, .style = {}, .family = QStringLiteral("Courier New")}, scale);
     font.setStyleHint(QFont::TypeWriter);
+    while (font.pixelSize() > 1 && QFontMetrics(font).height() * HighScoreTable::kEntryCount > height)
+        font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 
@@ -110,8 +114,11 @@ ScoresScreen::ScoresScreen()
     lstScores->setObjectName(QStringLiteral("lstScores"));
     setListColours(lstScores);
     lstScores->setTextElideMode(Qt::ElideNone);
+    // The rows fit the box, so it never needs a scroll bar.
+    lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout_.onApply([this] {
-        lstScores->setFont(listFont(layout_.scale()));
+        lstScores->setFont(listFont(layout_.scale(), lstScores->contentsRect().height()));
         // One text line per row, so the ten lines fit the box; a long line is cut off at its edge.
         lstScores->setGridSize(QSize(lstScores->contentsRect().width(), lstScores->fontMetrics().height()));
     });

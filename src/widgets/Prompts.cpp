@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "widgets/BoxPlacement.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,10 +19,15 @@ QFont boxFont(double scale)
 
 namespace {
 
-int runBox(QMessageBox& box, double scale)
+int runBox(QMessageBox& box, const QString& title, const QString& text, QMessageBox::StandardButtons buttons)
 {
-    box.setFont(boxFont(scale));
+    box.setIcon(QMessageBox::Information);
+    box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setStandardButtons(buttons);
+    if (buttons.testFlag(QMessageBox::Yes))
+        box.setDefaultButton(QMessageBox::Yes);
     // A help screen lies above its exercise screen; the box must not open
     // beneath it, out of the child's reach.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -29,17 +36,18 @@ int runBox(QMessageBox& box, double scale)
 
 }  // namespace
 
-PromptAnswer askYesNo(QWidget* parent, const QString& title, const QString& text, double scale)
+PromptAnswer askYesNo(const TwipsLayout& opener, const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return runBox(box, scale) == QMessageBox::Yes ? PromptAnswer::Yes : PromptAnswer::No;
+    PlacedBox<QMessageBox> box(opener);
+    const int answer = runBox(box, title, text, QMessageBox::Yes | QMessageBox::No);
+    return answer == QMessageBox::Yes ? PromptAnswer::Yes : PromptAnswer::No;
 }
 
-void showMessage(QWidget* parent, const QString& title, const QString& text, double scale)
+void showMessage(const TwipsLayout& opener, const QString& title, const QString& text,
+                 std::optional<TwipsRect> keepInSight)
 {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
-    runBox(box, scale);
+    PlacedBox<QMessageBox> box(opener, keepInSight);
+    runBox(box, title, text, QMessageBox::Ok);
 }
 
 }  // namespace kwibo

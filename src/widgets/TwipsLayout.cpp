@@ -103,6 +103,11 @@ QRect TwipsLayout::pixels(const TwipsRect& where) const
     return twipsRect(where.left, where.top, where.width, where.height, scale_);
 }
 
+QRect TwipsLayout::playArea() const
+{
+    return {origin_, QSize(pixels(kPlayWidth), pixels(kPlayHeight))};
+}
+
 void TwipsLayout::layOut(const Entry& entry) const
 {
     QWidget* control = entry.control;

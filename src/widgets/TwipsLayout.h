@@ -46,6 +46,9 @@ public:
 
     double scale() const { return scale_; }
     QPoint origin() const { return origin_; }
+    // The screen it lays out, and its play area there at the current scale.
+    QWidget* screen() const { return screen_; }
+    QRect playArea() const;
 
     // Places the control now and at every later scale; returns it.
     template <class Control>

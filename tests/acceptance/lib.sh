@@ -165,8 +165,9 @@ wait_for_result_box() {
   return 1
 }
 
-# play_turn: on the open exercise 1 screen, presses "Starten", picks two grid
-# animals, presses "Juist ?" and closes the result box with Enter.
+# play_turn [check]: on the open exercise 1 screen, presses "Starten", picks
+# two grid animals, presses "Juist ?" and closes the result box with Enter;
+# a check command, given, runs first with the result box's window id.
 play_turn() {
   # "Starten", centre of 1680, 840, 1575 x 735.
   click_twips 2467 1207
@@ -180,6 +181,7 @@ play_turn() {
 
   box=$(wait_for_result_box 30) || fail "no result box titled KLAAR ! or OEPS !"
   echo "result box: $(xdotool getwindowname "$box")"
+  [ $# -eq 0 ] || "$1" "$box"
 
   timeout 10 xdotool windowfocus --sync "$box"
   xdotool key Return

@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace kwibo {
+
+// Shows a window maximised on the display of `near` (the screen that opens
+// it), or on its own display. A window manager maximises it; without one
+// (a kiosk, a bare X session) maximising does nothing, so the window first
+// takes its display's available area itself, and takes it again whenever it
+// moves to another display or that display's size changes.
+void showFillingScreen(QWidget* window, const QWidget* near = nullptr);
+
+}  // namespace kwibo

@@ -1,0 +1,259 @@
+// The windows and boxes of the game on displays of several sizes: the
+// offscreen platform given three displays (3840 x 2160, 1920 x 1080 and
+// 1024 x 768, side by side; the first is the primary one) by
+// three-displays.json, without window frames.
+// The exercise screen fills the display it is shown on, as it does without a
+// window manager; the boxes it opens take its scale and its play area, and
+// follow it when it is resized or moves to another display. Run by the ctest
+// entry screens.three_displays; on a single display these tests are skipped.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "support/Controls.h"
+#include "support/StandIns.h"
+#include "support/TempFolder.h"
+#include "base/ProgramFolder.h"
+#include "base/RandomSource.h"
+#include "screens/EndScreen.h"
+#include "screens/ExerciseScreen.h"
+#include "screens/Globals.h"
+#include "screens/IntroScreen.h"
+#include "screens/ScoresScreen.h"
+#include "screens/Services.h"
+#include "widgets/CaptionFrame.h"
+#include "widgets/ImageBox.h"
+#include "widgets/Prompts.h"
+#include "widgets/ScreenFit.h"
+#include "widgets/Twips.h"
+
+namespace kwibo {
+namespace {
+
+using testing::clickOn;
+using testing::control;
+
+enum class Display { Uhd, FullHd, Xga };
+using enum Display;
+
+QScreen* display(Display which)
+{
+    const char* names[] = {"a-uhd", "b-fullhd", "c-xga"};
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == QLatin1String(names[static_cast<int>(which)]))
+            return screen;
+    }
+    return nullptr;
+}
+
+// A rectangle on the desktop of a widget's own rectangle.
+QRect onDesktop(const QWidget* widget, const QRect& rect)
+{
+    return rect.translated(widget->mapToGlobal(QPoint()));
+}
+
+class DisplaysTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::screens().size() < 3)
+            GTEST_SKIP() << "needs the three displays of three-displays.json";
+        std::filesystem::create_directories(folder_.path() / "Data");
+        std::filesystem::copy(KWIBO_SOURCE_DIR "/assets/Beeld", folder_.path() / "Beeld");
+        setProgramFolder(folder_.path());
+        RandomSource::instance().useFixedSeed(1);
+        setSoundOutput(std::make_unique<testing::RecordingSoundOutput>());
+        PlayerName = QStringLiteral("Anna");
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("frmEinde") || window->objectName() == QLatin1String("frmKwibo2"))
+                delete window;
+        }
+        screen_.reset();
+        if (scoresScreenLoaded())
+            delete &frmScores1();
+        setSoundOutput(nullptr);
+        RandomSource::instance().useClock();
+        setProgramFolder(previousFolder_);
+    }
+
+    // Exercise 1 shown filling the first display, as the program shows it,
+    // then moved to the display `which`. (The offscreen platform maximises a
+    // window shown on another display to the first display's size.)
+    ExerciseScreen& showOn(Display which)
+    {
+        screen_.reset(createExerciseScreen(exerciseOne()));
+        showFillingScreen(screen_.get());
+        QApplication::processEvents();
+        if (which != Uhd) {
+            screen_->setScreen(display(which));
+            QApplication::processEvents();
+        }
+        return *screen_;
+    }
+
+    template <class Control = QWidget>
+    Control* find(const char* name, int index = -1) const
+    {
+        return control<Control>(screen_.get(), name, index);
+    }
+
+    const TwipsLayout& layout() const { return screen_->playAreaLayout(); }
+    QRect playArea() const { return onDesktop(screen_.get(), layout().playArea()); }
+    QRect answerFrame() const { return onDesktop(find("fraDier")->parentWidget(), find("fraDier")->geometry()); }
+
+    // Plays a turn up to "Juist ?" and runs `whileOpen` on the result box,
+    // which it then closes with Enter.
+    void checkATurn(const std::function<void(QMessageBox&)>& whileOpen)
+    {
+        clickOn(find<QPushButton>("cmdStarten"));
+        screen_->on_tmrTijd_timeout();
+        clickOn(find<ImageBox>("imgDier", 0));
+        clickOn(find<ImageBox>("imgDier", 4));
+        bool seen = false;
+        onNextBox<QMessageBox>([&](QMessageBox& box) {
+            seen = true;
+            whileOpen(box);
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        clickOn(find<QPushButton>("cmdControleer"));
+        EXPECT_TRUE(seen) << "no result box";
+    }
+
+    // Runs `act` on the next modal box of type Box once it is shown.
+    template <class Box>
+    static void onNextBox(std::function<void(Box&)> act)
+    {
+        QTimer::singleShot(0, [act] {
+            auto* box = qobject_cast<Box*>(QApplication::activeModalWidget());
+            if (box && box->isVisible())
+                act(*box);
+            else
+                onNextBox<Box>(act);
+        });
+    }
+
+    std::unique_ptr<ExerciseScreen> screen_;
+
+private:
+    fixtures::TempFolder folder_;
+    std::filesystem::path previousFolder_ = programFolder();
+};
+
+TEST_F(DisplaysTest, TheExerciseScreenFillsItsDisplayAndRefitsOnAMoveToASmallerOne)
+{
+    ExerciseScreen& screen = showOn(FullHd);
+    EXPECT_EQ(screen.geometry(), display(FullHd)->availableGeometry());
+    EXPECT_DOUBLE_EQ(layout().scale(), TwipsLayout::scaleFor(display(FullHd)->availableGeometry().size()));
+
+    screen.setScreen(display(Xga));
+    QApplication::processEvents();
+    EXPECT_EQ(screen.geometry(), display(Xga)->availableGeometry());
+    EXPECT_DOUBLE_EQ(layout().scale(), TwipsLayout::scaleFor(display(Xga)->availableGeometry().size()));
+    EXPECT_TRUE(screen.geometry().contains(playArea())) << "the play area lies whole on the small display";
+}
+
+TEST_F(DisplaysTest, TheSplashIsScaledForItsDisplayAndCentred)
+{
+    IntroScreen splash;
+    splash.Timer1.stop();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const double s = TwipsLayout::scaleFor(available.size());
+    ASSERT_GT(s, 3.5);
+    EXPECT_EQ(splash.size(), QSize(twips(6495, s), twips(5085, s)));
+    EXPECT_LE((splash.geometry().center() - available.center()).manhattanLength(), 2);
+    EXPECT_EQ(splash.Label1->font().pixelSize(), std::lround(43 * s));
+    EXPECT_TRUE(splash.rect().contains(splash.FrameIntro->geometry()));
+}
+
+TEST_F(DisplaysTest, TheNameBoxTakesTheExerciseScaleAndIsCentredOverItsPlayArea)
+{
+    for (const Display which : {Uhd, FullHd, Xga}) {
+        SCOPED_TRACE(display(which)->name().toStdString());
+        showOn(which);
+        bool seen = false;
+        onNextBox<QInputDialog>([&](QInputDialog& box) {
+            seen = true;
+            EXPECT_EQ(box.font().pixelSize(), boxFont(layout().scale()).pixelSize());
+            EXPECT_LE((box.frameGeometry().center() - playArea().center()).manhattanLength(), 2);
+            box.reject();
+        });
+        EXPECT_EQ(askPlayerName(layout()), QStringLiteral("vriendje"));
+        EXPECT_TRUE(seen);
+    }
+}
+
+TEST_F(DisplaysTest, TheResultBoxOpensBesideTheAnswerFrameWithTheLinesOfItsText)
+{
+    for (const Display which : {Uhd, FullHd, Xga}) {
+        SCOPED_TRACE(display(which)->name().toStdString());
+        showOn(which);
+        checkATurn([&](QMessageBox& box) {
+            const QRect place = box.frameGeometry();
+            EXPECT_EQ(box.font().pixelSize(), boxFont(layout().scale()).pixelSize());
+            EXPECT_FALSE(place.intersects(answerFrame())) << "the box covers the answer frame";
+            EXPECT_GT(place.left(), answerFrame().right());
+            EXPECT_TRUE(playArea().contains(place)) << "the box lies over the scene";
+            // The text has room for its longest line, so no sentence is broken.
+            const auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(text, nullptr);
+            const QString longest = QStringLiteral("Probeer de volgende eens te onthouden.");
+            EXPECT_GE(text->contentsRect().width(), text->fontMetrics().horizontalAdvance(longest))
+                << "a sentence is broken";
+        });
+    }
+}
+
+TEST_F(DisplaysTest, TheClosingPromptsTakeTheScaleAndAreCentredOverThePlayArea)
+{
+    showOn(FullHd);
+    int prompts = 0;
+    const std::function<void(QMessageBox&)> check = [&](QMessageBox& box) {
+        ++prompts;
+        EXPECT_EQ(box.font().pixelSize(), boxFont(layout().scale()).pixelSize());
+        EXPECT_LE((box.frameGeometry().center() - playArea().center()).manhattanLength(), 2);
+        if (prompts == 1)
+            onNextBox<QMessageBox>(check);
+        box.button(QMessageBox::No)->click();
+    };
+    onNextBox<QMessageBox>(check);
+    clickOn(find("imgSluiten"));
+    EXPECT_EQ(prompts, 2);
+}
+
+TEST_F(DisplaysTest, AnOpenResultBoxFollowsItsScreenWhenItShrinksOrMovesToASmallerDisplay)
+{
+    ExerciseScreen& screen = showOn(Uhd);
+    checkATurn([&](QMessageBox& box) {
+        // A window manager fits the screen to a display that became 1024 x 768.
+        screen.setGeometry(QRect(display(Uhd)->geometry().topLeft(), QSize(1024, 768)));
+        QApplication::processEvents();
+        EXPECT_EQ(box.font().pixelSize(), boxFont(layout().scale()).pixelSize());
+        EXPECT_TRUE(playArea().contains(box.frameGeometry())) << "the box stays over the play area";
+        EXPECT_FALSE(box.frameGeometry().intersects(answerFrame()));
+
+        screen.setScreen(display(Xga));
+        QApplication::processEvents();
+        EXPECT_TRUE(display(Xga)->availableGeometry().contains(box.frameGeometry()))
+            << "the box moves with its screen to the other display";
+        EXPECT_FALSE(box.frameGeometry().intersects(answerFrame()));
+    });
+}
+
+}  // namespace
+}  // namespace kwibo
