@@ -31,6 +31,7 @@ BoxPlacement::BoxPlacement(QWidget* box, const TwipsLayout& opener, std::optiona
 {
     if (openerScreen_)
         openerScreen_->installEventFilter(this);
+    box_->installEventFilter(this);
 }
 
 void BoxPlacement::prepare()
@@ -93,9 +94,10 @@ void BoxPlacement::watchDisplay()
     });
 }
 
-bool BoxPlacement::eventFilter(QObject*, QEvent* event)
+bool BoxPlacement::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+    // The screen moved or changed size, or the box grew or shrank.
+    if (event->type() == QEvent::Resize || (event->type() == QEvent::Move && watched != box_))
         placeLater();
     return false;
 }

@@ -51,6 +51,8 @@ public:
     explicit PlacedBox(const TwipsLayout& opener, std::optional<TwipsRect> keepInSight = std::nullopt)
         : Box(opener.screen()), placement_(this, opener, keepInSight)
     {
+        // The box sizes itself before it shows, in the font it has then.
+        placement_.prepare();
     }
 
 protected:
