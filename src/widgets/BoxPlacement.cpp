@@ -1,6 +1,7 @@
 #include "widgets/BoxPlacement.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
@@ -38,26 +39,33 @@ void BoxPlacement::prepare()
 {
     preparedScale_ = opener_.scale();
     box_->setFont(boxFont(preparedScale_));
+}
+
+void BoxPlacement::keepTheLinesOfTheText()
+{
+    // A message box wraps text wider than 500 (at most 1000) pixels; its lines
+    // are made for the text's own breaks, so the box is made as wide as its
+    // longest line, as long as that fits most of the display's width.
     auto* box = qobject_cast<QMessageBox*>(box_);
     auto* text = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
-    if (!text)
-        return;
-    // A message box wraps text wider than 500 pixels; its lines are made for
-    // the box's own breaks, so it gets the room of its longest line, within
-    // most of the display's width.
-    const QFontMetrics metrics(box_->font());
-    int longest = 0;
-    for (const QString& line : box->text().split(QLatin1Char('\n')))
-        longest = std::max(longest, metrics.horizontalAdvance(line.trimmed()));
     const QScreen* display = box_->screen();
-    const int most = display ? display->availableGeometry().width() * 3 / 4 : longest;
-    text->setMinimumWidth(std::min(longest, most));
+    if (!text || !text->wordWrap() || !display)
+        return;
+    text->setWordWrap(false);
+    box->layout()->activate();
+    const QSize unbroken = box->layout()->totalMinimumSize();
+    if (unbroken.width() > display->availableGeometry().width() * 3 / 4) {
+        text->setWordWrap(true);
+        return;
+    }
+    box->setFixedSize(unbroken);
 }
 
 void BoxPlacement::place()
 {
     if (!openerScreen_)
         return;
+    keepTheLinesOfTheText();
     watchDisplay();
     const QRect playArea = opener_.playArea().translated(openerScreen_->mapToGlobal(QPoint()));
     const QSize size = box_->frameGeometry().size();

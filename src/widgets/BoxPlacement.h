@@ -21,7 +21,7 @@ class BoxPlacement : public QObject {
 public:
     BoxPlacement(QWidget* box, const TwipsLayout& opener, std::optional<TwipsRect> keepInSight = std::nullopt);
 
-    // Before the box lays itself out to show: its font and its text's room.
+    // Before the box lays itself out to show: its font.
     void prepare();
     // Puts the shown box in its place.
     void place();
@@ -30,6 +30,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void keepTheLinesOfTheText();
     void watchDisplay();
     void placeLater();
     void follow();

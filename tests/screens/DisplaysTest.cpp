@@ -212,9 +212,12 @@ TEST_F(DisplaysTest, TheResultBoxOpensBesideTheAnswerFrameWithTheLinesOfItsText)
             // The text has room for its longest line, so no sentence is broken.
             const auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             ASSERT_NE(text, nullptr);
-            const QString longest = QStringLiteral("Probeer de volgende eens te onthouden.");
-            EXPECT_GE(text->contentsRect().width(), text->fontMetrics().horizontalAdvance(longest))
-                << "a sentence is broken";
+            const QFontMetrics metrics = text->fontMetrics();
+            const QString lines = QString(text->text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            const int atItsWidth = metrics.boundingRect(text->contentsRect(), Qt::TextWordWrap, lines).height();
+            const int unbroken = metrics.boundingRect(QRect(0, 0, 100000, 100000), 0, lines).height();
+            EXPECT_EQ(atItsWidth, unbroken) << "a sentence is broken";
+            EXPECT_GE(text->height(), unbroken);
         });
     }
 }
