@@ -172,8 +172,8 @@ TEST_P(HelpSizesTest, SitsAtItsScaledPlaceAndRisesAsManyFormLinesASecondAsAtScal
 {
     const double s = GetParam();
     const QPoint playArea(100, 50);
-    HelpScreen* help = openHelpScreen(s, playArea);
-    HelpScreen* atOne = openHelpScreen(1.0, playArea);
+    HelpScreen* help = openHelpScreen(nullptr, s, playArea);
+    HelpScreen* atOne = openHelpScreen(nullptr, 1.0, playArea);
     EXPECT_EQ(help->pos(), playArea + QPoint(twips(3000, s), twips(2400, s)));
     EXPECT_EQ(help->size(), QSize(twips(8415, s), twips(4920, s)));
 
