@@ -260,36 +260,104 @@ std::uint16_t le16(const QByteArray& b, qsizetype at)
     return std::uint16_t(p[0] | (p[1] << 8));
 }
 
+// The header figures of a WAV file and where its samples lie.
+struct WavFacts {
+    std::uint16_t format = 0;
+    std::uint16_t channels = 0;
+    std::uint16_t bits = 0;
+    std::uint32_t byteRate = 0;
+    qsizetype dataAt = 0;
+    std::uint32_t dataBytes = 0;
+};
+
+WavFacts readWavFacts(const QByteArray& bytes)
+{
+    WavFacts facts;
+    if (bytes.size() < 44 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return facts;
+    for (qsizetype at = 12; at + 8 <= bytes.size(); at += 8 + ((le32(bytes, at + 4) + 1) & ~1u)) {
+        const QByteArray id = bytes.mid(at, 4);
+        if (id == "fmt ") {
+            facts.format = le16(bytes, at + 8);
+            facts.channels = le16(bytes, at + 10);
+            facts.byteRate = le32(bytes, at + 16);
+            facts.bits = le16(bytes, at + 22);
+        } else if (id == "data") {
+            facts.dataAt = at + 8;
+            facts.dataBytes = le32(bytes, at + 4);
+        }
+    }
+    return facts;
+}
+
+void expectMixerLoadsFromMemory(const QByteArray& bytes)
+{
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
+    ASSERT_NE(chunk, nullptr) << Mix_GetError();
+    EXPECT_GT(chunk->alen, 0u);
+    Mix_FreeChunk(chunk);
+}
+
 TEST_F(AssetAudio, SoundEffectsAreShortPcmThatMixerLoadsFromMemory)
 {
     for (const char* name : {"goed.wav", "fout.wav"}) {
         SCOPED_TRACE(name);
         const QByteArray bytes = readAsset(QStringLiteral("Geluid/") + QLatin1String(name));
-        ASSERT_GE(bytes.size(), 44);
-        ASSERT_TRUE(bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE");
+        const WavFacts wav = readWavFacts(bytes);
+        EXPECT_EQ(wav.format, 1) << "not PCM";
+        EXPECT_EQ(wav.bits, 16);
+        ASSERT_GT(wav.byteRate, 0u);
+        EXPECT_GT(wav.dataBytes, 0u);
+        EXPECT_LT(double(wav.dataBytes) / wav.byteRate, 1.5) << "seconds";
+        expectMixerLoadsFromMemory(bytes);
+    }
+}
 
-        std::uint16_t format = 0, bits = 0;
-        std::uint32_t byteRate = 0, dataBytes = 0;
-        for (qsizetype at = 12; at + 8 <= bytes.size(); at += 8 + ((le32(bytes, at + 4) + 1) & ~1u)) {
-            const QByteArray id = bytes.mid(at, 4);
-            if (id == "fmt ") {
-                format = le16(bytes, at + 8);
-                byteRate = le32(bytes, at + 16);
-                bits = le16(bytes, at + 22);
-            } else if (id == "data") {
-                dataBytes = le32(bytes, at + 4);
+// Every phrase in the speech list is a 16-bit mono PCM file of a few seconds
+// that holds speech: loud near full scale, and sounding for most of its
+// length rather than a click in silence.
+TEST_F(AssetAudio, SpokenPhrasesAre16BitPcmThatHoldSpeech)
+{
+    const QStringList lines = QString::fromUtf8(readAsset(QStringLiteral("Geluid/spraak/spraak.txt"))).split(u'\n');
+    QStringList files;
+    for (const QString& line : lines)
+        if (!line.isEmpty() && !line.startsWith(u'#'))
+            files << line.section(u'\t', 0, 0);
+    ASSERT_GE(files.size(), 13) << "the speech list is missing or short";
+
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray bytes = readAsset(QStringLiteral("Geluid/spraak/") + file);
+        const WavFacts wav = readWavFacts(bytes);
+        EXPECT_EQ(wav.format, 1) << "not PCM";
+        EXPECT_EQ(wav.bits, 16);
+        EXPECT_EQ(wav.channels, 1);
+        ASSERT_GT(wav.byteRate, 0u);
+        ASSERT_LE(wav.dataAt + qsizetype(wav.dataBytes), bytes.size());
+        const double seconds = double(wav.dataBytes) / wav.byteRate;
+        EXPECT_GT(seconds, 0.5);
+        EXPECT_LT(seconds, 8.0);
+
+        // Loudness per 20 ms window.
+        const int samplesPerWindow = int(wav.byteRate / 2 / 50);
+        const int count = int(wav.dataBytes / 2);
+        int peak = 0;
+        int windows = 0;
+        int soundingWindows = 0;
+        for (int start = 0; start + samplesPerWindow <= count; start += samplesPerWindow) {
+            double sum = 0;
+            for (int i = start; i < start + samplesPerWindow; ++i) {
+                const int value = std::int16_t(le16(bytes, wav.dataAt + 2 * i));
+                peak = std::max(peak, std::abs(value));
+                sum += double(value) * value;
             }
+            ++windows;
+            if (std::sqrt(sum / samplesPerWindow) > 32767 * 0.01)  // above -40 dBFS
+                ++soundingWindows;
         }
-        EXPECT_EQ(format, 1) << "not PCM";
-        EXPECT_EQ(bits, 16);
-        ASSERT_GT(byteRate, 0u);
-        EXPECT_GT(dataBytes, 0u);
-        EXPECT_LT(double(dataBytes) / byteRate, 1.5) << "seconds";
-
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
-        ASSERT_NE(chunk, nullptr) << Mix_GetError();
-        EXPECT_GT(chunk->alen, 0u);
-        Mix_FreeChunk(chunk);
+        EXPECT_GT(peak, 32767 * 7 / 10) << "not normalised";
+        EXPECT_GT(soundingWindows * 2, windows) << soundingWindows << " of " << windows << " windows sound";
+        expectMixerLoadsFromMemory(bytes);
     }
 }
 
