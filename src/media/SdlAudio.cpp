@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "base/WarnOnce.h"
+
 namespace kwibo {
 namespace {
 
@@ -15,14 +17,38 @@ constexpr const char* kSoundFonts[] = {
     "/usr/share/sounds/sf2/default-GM.sf2",
 };
 
-// Music and effects together stay below full scale.
+// Music and effects together stay below full scale. While speech sounds the
+// music is turned down to a quarter, so the words stand clearly above it.
 constexpr int kMusicVolume = MIX_MAX_VOLUME * 5 / 10;
+constexpr int kDuckedMusicVolume = kMusicVolume / 4;
 constexpr int kEffectVolume = MIX_MAX_VOLUME * 7 / 10;
+constexpr int kSpeechVolume = MIX_MAX_VOLUME * 8 / 10;
+
+// Speech has a reserved channel of its own: effects never take it, and a new
+// phrase replaces the one on it instead of sounding beside it.
+constexpr int kSpeechChannel = 0;
 
 // Samples per audio buffer: 11.6 ms at 44.1 kHz. Closing the device waits for
 // the audio thread to play out about three buffers, so the buffer size bounds
 // how long the shut-down at the end of the program takes (about 35 ms here).
 constexpr int kBufferSamples = 512;
+
+// Brings the music back up when the speech has ended or was halted. SDL_mixer
+// calls it with the audio already locked (on the audio thread, or inside a
+// halt); its volume call only takes that same reentrant lock again.
+void SDLCALL channelFinished(int channel)
+{
+    if (channel == kSpeechChannel)
+        Mix_VolumeMusic(kMusicVolume);
+}
+
+// A WAV image converted to the device's format, or null when it is not a WAV
+// file that SDL_mixer can play.
+Mix_Chunk* loadChunk(const std::string& wavImage)
+{
+    SDL_RWops* stream = SDL_RWFromConstMem(wavImage.data(), static_cast<int>(wavImage.size()));
+    return stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+}
 
 enum class AudioState { Closed, Open, Unavailable };
 AudioState audioState = AudioState::Closed;
@@ -47,6 +73,9 @@ bool tryOpenAudio()
     }
     Mix_VolumeMusic(kMusicVolume);
     Mix_Volume(-1, kEffectVolume);
+    Mix_ReserveChannels(kSpeechChannel + 1);
+    Mix_Volume(kSpeechChannel, kSpeechVolume);
+    Mix_ChannelFinished(channelFinished);
     return true;
 }
 
@@ -128,8 +157,7 @@ void SdlSoundOutput::playSync(const std::string& wavImage)
 {
     if (wavImage.empty() || !openAudio())
         return;
-    SDL_RWops* stream = SDL_RWFromConstMem(wavImage.data(), static_cast<int>(wavImage.size()));
-    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    Mix_Chunk* chunk = loadChunk(wavImage);
     if (!chunk)
         return;
     const int channel = Mix_PlayChannel(-1, chunk, 0);
@@ -149,6 +177,51 @@ void SdlSoundOutput::playSync(const std::string& wavImage)
         Mix_HaltChannel(channel);
     }
     Mix_FreeChunk(chunk);
+}
+
+SdlSoundOutput::~SdlSoundOutput()
+{
+    stopSpeaking();
+}
+
+void SdlSoundOutput::speak(const std::vector<std::string>& wavImages)
+{
+    stopSpeaking();
+    if (!openAudio())
+        return;
+    for (const std::string& image : wavImages) {
+        if (image.empty())
+            continue;
+        Mix_Chunk* chunk = loadChunk(image);
+        if (!chunk) {
+            warnOnce("speech image", "a speech file is not a playable WAV file; that phrase stays silent");
+            continue;
+        }
+        speech_.insert(speech_.end(), chunk->abuf, chunk->abuf + chunk->alen);
+        Mix_FreeChunk(chunk);
+    }
+    if (speech_.empty())
+        return;
+    speechChunk_ = Mix_QuickLoad_RAW(speech_.data(), static_cast<Uint32>(speech_.size()));
+    if (!speechChunk_) {
+        speech_.clear();
+        return;
+    }
+    Mix_VolumeMusic(kDuckedMusicVolume);
+    if (Mix_PlayChannel(kSpeechChannel, speechChunk_, 0) < 0)
+        Mix_VolumeMusic(kMusicVolume);
+}
+
+void SdlSoundOutput::stopSpeaking()
+{
+    // Halting the channel brings the music back up (channelFinished); the
+    // buffer is released only once nothing plays from it.
+    if (speechChunk_) {
+        Mix_HaltChannel(kSpeechChannel);
+        Mix_FreeChunk(speechChunk_);
+        speechChunk_ = nullptr;
+    }
+    speech_.clear();
 }
 
 }  // namespace kwibo

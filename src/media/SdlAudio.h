@@ -3,8 +3,10 @@
 #include "rules/MediaPlayer.h"
 
 #include <string>
+#include <vector>
 
 struct _Mix_Music;
+struct Mix_Chunk;
 
 namespace kwibo {
 
@@ -37,10 +39,24 @@ private:
     _Mix_Music* music_ = nullptr;
 };
 
-// Plays a WAV image from memory and waits until it has sounded.
+// Plays sound effects from memory and waits until they have sounded; speaks
+// on a channel of its own without waiting.
 class SdlSoundOutput : public SoundOutput {
 public:
+    SdlSoundOutput() = default;
+    SdlSoundOutput(const SdlSoundOutput&) = delete;
+    SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
+    ~SdlSoundOutput() override;
+
     void playSync(const std::string& wavImage) override;
+    void speak(const std::vector<std::string>& wavImages) override;
+    void stopSpeaking() override;
+
+private:
+    // The phrases converted to the device's format, one after another; the
+    // speech chunk plays from this buffer.
+    std::vector<unsigned char> speech_;
+    Mix_Chunk* speechChunk_ = nullptr;
 };
 
 }  // namespace kwibo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kwibo {
 
@@ -20,11 +21,20 @@ public:
     virtual void stop() = 0;
 };
 
-// Plays a complete WAV file held in memory and returns when it has ended.
+// Plays WAV files held in memory: sound effects synchronously, speech in the
+// background.
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
+    // Plays a complete WAV image and returns when it has ended.
     virtual void playSync(const std::string& wavImage) = 0;
+    // Starts speaking the phrases, one after another, and returns at once.
+    // Speech that still sounds stops first, so there is never more than one
+    // voice. The music is turned down while the phrases sound. An empty or
+    // unplayable image is silence.
+    virtual void speak(const std::vector<std::string>& wavImages) = 0;
+    // Stops the speech at once; the music comes back up.
+    virtual void stopSpeaking() = 0;
 };
 
 }  // namespace kwibo

@@ -13,6 +13,7 @@
 #include "screens/MakerInfo.h"
 #include "screens/Services.h"
 #include "widgets/Controls.h"
+#include "widgets/FullScreen.h"
 #include "widgets/HandCursor.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
@@ -55,6 +56,7 @@ AboutScreen::AboutScreen(QWidget* exerciseScreen)
     setWindowTitle(QStringLiteral("   LUMOKI - ") + QString::fromUtf8(maker::kSlogan));
     setBackground(this, vbColor(palette::kFormGrey));
     layout_.followWindowSize();
+    addFullScreenKey(*this);
 
     imgLogo = layout_.place(new ImageBox(this, QStringLiteral("imgLogo")), {360, 240, 3240, 2220});
     imgLogo->setPicture(QPixmap(QStringLiteral(":/forms/logo.png")), QString());

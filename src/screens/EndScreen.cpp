@@ -12,6 +12,7 @@
 #include "screens/Services.h"
 #include "widgets/BlankWrap.h"
 #include "widgets/Controls.h"
+#include "widgets/FullScreen.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
 #include "widgets/RectShape.h"
@@ -35,6 +36,7 @@ EndScreen::EndScreen()
     setWindowTitle(QStringLiteral("  KWIBO"));
     setBackground(this, vbColor(palette::kFormGrey));
     layout_.followWindowSize();
+    addFullScreenKey(*this);
 
     imgEinde = layout_.place(new ImageBox(this, QStringLiteral("imgEinde")), {3960, 240, 4695, 3825});
     Label2 = makeLabel(layout_, this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"), {4200, 4200, 1815, 495},

@@ -9,6 +9,7 @@
 #include "screens/Globals.h"
 #include "screens/ScoresScreen.h"
 #include "screens/Services.h"
+#include "screens/SpokenGuide.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/Prompts.h"
 
@@ -22,10 +23,12 @@ void ExerciseScreen::on_cmdControleer_clicked()
     // The sound plays synchronously and holds up the event loop, so the marks
     // and the new score are painted now, to be seen while it plays; the
     // message comes up when the sound has ended.
+    showCheckMarks();
     fraDier->repaint();
     const int correct = turn_.CorrectCount();
     if (chkGeluid->isChecked())
         soundOutput().playSync(correct == 0 ? WrongSound : GoodSound);
+    guide_->result(correct, turn_.ShownCount());
 
     // Qt lays out the CR LF pairs of the text as plain line breaks.
     const ResultMessage message = resultMessage(correct);

@@ -4,6 +4,7 @@
 #include "screens/EndScreen.h"
 #include "screens/HelpScreen.h"
 #include "screens/ScoresScreen.h"
+#include "screens/SpokenGuide.h"
 #include "widgets/PausableTimer.h"
 #include "widgets/Prompts.h"
 #include "widgets/ScreenFit.h"
@@ -22,12 +23,12 @@ void ExerciseScreen::on_imgSluiten_clicked()
 {
     leaving_ = true;
     bool nextShown = false;
-    if (config_.exerciseType == 1 && askWithClockHeld(kCloseTitle, kEasierQuestion) == PromptAnswer::Yes) {
+    if (config_.exerciseType == 1 && askSpoken(phrase::kEasierQuestion, kEasierQuestion) == PromptAnswer::Yes) {
         showFillingScreen(createExerciseScreen(exerciseTwo()), this);
         nextShown = true;
     }
     if (!nextShown) {
-        if (askWithClockHeld(kCloseTitle, kScoresQuestion) == PromptAnswer::Yes) {
+        if (askSpoken(phrase::kScoresQuestion, kScoresQuestion) == PromptAnswer::Yes) {
             frmScores1().showOver(*this, layout_.scale());
         } else {
             showEndScreen();
@@ -41,6 +42,14 @@ void ExerciseScreen::on_imgSluiten_clicked()
     tmrTijd2->stop();
     hide();
     deleteLater();
+}
+
+PromptAnswer ExerciseScreen::askSpoken(const char* spoken, const QString& question)
+{
+    guide_->question(spoken);
+    const PromptAnswer answer = askWithClockHeld(kCloseTitle, question);
+    guide_->stop();
+    return answer;
 }
 
 void ExerciseScreen::on_imgHelp_clicked()

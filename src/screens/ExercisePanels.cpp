@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "screens/MusicHost.h"
+#include "screens/MusicIcon.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
 
@@ -12,6 +13,7 @@ namespace kwibo {
 void ExerciseScreen::on_imgMuziek_clicked()
 {
     ToggleMusic();
+    musicIcon_->refresh();
 }
 
 void ExerciseScreen::on_imgMuziek2_clicked()
@@ -34,6 +36,7 @@ void ExerciseScreen::on_cmdMuziekKeuze_clicked()
     // The focus goes back to the form, where Enter presses the default button.
     hidePanel(fraMuziek, this);
     PlayChosenMusic();
+    musicIcon_->refresh();
 }
 
 void ExerciseScreen::on_imgInstellen_clicked()

@@ -14,6 +14,8 @@
 #include "base/RandomSource.h"
 #include "rules/LoadSound.h"
 #include "screens/Globals.h"
+#include "screens/MusicIcon.h"
+#include "screens/SpokenGuide.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
@@ -62,6 +64,7 @@ ExerciseScreen::ExerciseScreen(const ExerciseConfig& config)
     buildSettingsPanel();
     connectHandlers();
     setUpKeyboard();
+    buildGuide();
 
     curHand = layout_.place(new ImageBox(this, QStringLiteral("curHand")), {1680, 8880, 465, 480});
     curHand->setPicture(handPicture(), QString());
@@ -263,6 +266,7 @@ void ExerciseScreen::Form_Load()
     ExerciseType = config_.exerciseType;
     GoodSound = LoadSound("goed.wav");
     WrongSound = LoadSound("fout.wav");
+    guide_->loadPhrases();
     turn_.Reload();
 }
 
@@ -298,6 +302,8 @@ void ExerciseScreen::on_tmrTitel_timeout()
         return;
     TitleText = TitleText.mid(1) + TitleText.left(1);
     setWindowTitle(TitleText);
+    // A tune also ends on its own, after its plays.
+    musicIcon_->refresh();
 }
 
 void ExerciseScreen::mousePressEvent(QMouseEvent* event)
@@ -318,6 +324,7 @@ void ExerciseScreen::closeEvent(QCloseEvent* event)
 
 void ExerciseScreen::hideEvent(QHideEvent* event)
 {
+    guide_->stop();
     hidden_ = true;
     updateTurnClock();
     QWidget::hideEvent(event);
@@ -327,6 +334,9 @@ void ExerciseScreen::showEvent(QShowEvent* event)
 {
     hidden_ = false;
     updateTurnClock();
+    musicIcon_->refresh();
+    if (!event->spontaneous())
+        guide_->newVisit();
     QWidget::showEvent(event);
 }
 

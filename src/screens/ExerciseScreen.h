@@ -23,8 +23,11 @@ namespace kwibo {
 
 class CaptionFrame;
 class ImageBox;
+class MusicIcon;
 class PausableTimer;
 class RectShape;
+class SpokenGuide;
+class StarBurst;
 
 // An exercise screen: frmKwibo (exercise 1) or frmKwibo2 (exercise 2), one
 // class configured by its exercise table. The rules of a turn live in its
@@ -122,6 +125,14 @@ private:
     CaptionFrame* makeFrame(const QString& name, const QString& caption, const TwipsRect& place, const FontSpec& font);
     // A border width that grows with the play area.
     void followScale(RectShape* shape);
+    // For children who cannot read yet, in ExerciseGuide.cpp: the spoken
+    // guide, "hear it again" (H), full screen (F11), the music button's
+    // state, the marks of the missed animals and the found-them-all burst.
+    void buildGuide();
+    void showCheckMarks();
+    void hideMissedMarks();
+    // A closing prompt, spoken while it is open.
+    PromptAnswer askSpoken(const char* spoken, const QString& question);
     // What a new scale changes beyond places and fonts: the hand pointer and
     // the animal pictures of the turn, decoded for their new size.
     void relayoutTurn();
@@ -155,6 +166,10 @@ private:
     QCheckBox* chkGeluid = nullptr;
     QPushButton* cmdInstellen = nullptr;
     ImageBox* curHand = nullptr;
+    std::vector<RectShape*> shpGemist;  // the missed animals' marks
+    StarBurst* sterren = nullptr;
+    SpokenGuide* guide_ = nullptr;
+    MusicIcon* musicIcon_ = nullptr;
 
     QTimer* tmrTitel = nullptr;
     PausableTimer* tmrTijd = nullptr;

@@ -15,6 +15,7 @@
 
 #include "base/ProgramFolder.h"
 #include "rules/AnimalNames.h"
+#include "screens/SpokenGuide.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
@@ -128,11 +129,13 @@ void ExerciseScreen::phaseChanged(TurnPhase phase)
         cmdControleer->setEnabled(false);
         break;
     }
+    guide_->phaseChanged(phase);
 }
 
 void ExerciseScreen::boardReset()
 {
     fraDier->hide();
+    hideMissedMarks();
     if (img02)
         img02->hide();
     for (int i = 0; i < config_.animalCount; ++i) {

@@ -46,10 +46,18 @@ void CaptionFrame::paintEvent(QPaintEvent*)
 
     if (caption_.isEmpty())
         return;
-    const QRect captionRect(8, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
-    painter.fillRect(captionRect, background_);
+    const QRect place = captionRect();
+    painter.fillRect(place, background_);
     painter.setPen(captionColor_);
-    painter.drawText(captionRect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, caption_);
+    painter.drawText(place.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, caption_);
+}
+
+QRect CaptionFrame::captionRect() const
+{
+    if (caption_.isEmpty())
+        return {};
+    const QFontMetrics metrics(font());
+    return {8, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height()};
 }
 
 }  // namespace kwibo

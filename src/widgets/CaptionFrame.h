@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFrame>
+#include <QRect>
 #include <QString>
 
 namespace kwibo {
@@ -19,6 +20,8 @@ public:
     // The edge lines' width in pixels.
     void setEdgeWidth(int width);
     QString caption() const { return caption_; }
+    // Where the caption stands in the top edge; empty without a caption.
+    QRect captionRect() const;
     QColor background() const { return background_; }
 
 protected:

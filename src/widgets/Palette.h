@@ -25,6 +25,7 @@ constexpr std::uint32_t kMenuBar = 0x80000004;  // the system's menu-bar colour
 // other, from the check's green and red and from both answer frames.
 constexpr std::uint32_t kFocusRing = 0x00A000D2;  // magenta
 constexpr std::uint32_t kPickMark = 0x00B42800;   // dark blue
+constexpr std::uint32_t kMissedMark = 0x000080FF;  // orange, the frame of a shown animal not picked
 constexpr std::uint32_t kPickTint = 0x00FFA05A;   // light blue, laid thinly over a picked picture
 
 }  // namespace kwibo::palette

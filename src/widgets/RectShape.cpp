@@ -40,6 +40,12 @@ void RectShape::setFill(const QColor& color)
     update();
 }
 
+void RectShape::setDashed(bool dashed)
+{
+    dashed_ = dashed;
+    update();
+}
+
 void RectShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -48,7 +54,7 @@ void RectShape::paintEvent(QPaintEvent*)
     if (borderWidth_ > 0) {
         const int width = scaledBorder(borderWidth_, scale_);
         const int half = width / 2;
-        painter.setPen(QPen(borderColor_, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setPen(QPen(borderColor_, width, dashed_ ? Qt::DashLine : Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(half, half, -half - 1, -half - 1));
     }

@@ -23,6 +23,9 @@ public:
     void setBorderColor(const QColor& color);
     QColor borderColor() const { return borderColor_; }
     void setFill(const QColor& color);
+    // A dashed border instead of a solid one.
+    void setDashed(bool dashed);
+    bool dashed() const { return dashed_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +35,7 @@ private:
     int borderWidth_ = 0;
     double scale_ = 1.0;
     std::optional<QColor> fill_;
+    bool dashed_ = false;
 };
 
 // The two lines that mark the bottom and right edge of the 12000 x 8400 twip

@@ -354,6 +354,8 @@ class PaintCheckingSound : public SoundOutput {
 public:
     explicit PaintCheckingSound(PaintCounter& counter) : counter_(counter) {}
     void playSync(const std::string&) override { paintsAtSound = counter_.paints; }
+    void speak(const std::vector<std::string>&) override {}
+    void stopSpeaking() override {}
     std::map<QObject*, int> paintsAtSound;
 
 private:

@@ -116,6 +116,107 @@ TEST_F(SdlAudioTest, SoundFromMemoryReturnsWhenItHasSounded)
     EXPECT_GE(std::chrono::steady_clock::now() - start, 60ms);
 }
 
+// The converted length of a WAV image as the mixer plays it.
+Uint32 mixedBytes(const std::string& wavImage)
+{
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wavImage.data(), int(wavImage.size())), 1);
+    const Uint32 length = chunk ? chunk->alen : 0;
+    Mix_FreeChunk(chunk);
+    return length;
+}
+
+bool waitUntilSilent(int channel, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (Mix_Playing(channel) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    return !Mix_Playing(channel);
+}
+
+// Speech sounds on a channel of its own: the one channel that plays while
+// nothing else does.
+int speechChannelsPlaying()
+{
+    return Mix_Playing(-1);
+}
+
+TEST_F(SdlAudioTest, SpeechReturnsAtOnceAndTurnsTheMusicDownUntilItEnds)
+{
+    const int normal = Mix_VolumeMusic(-1);
+    SdlSoundOutput output;
+    const auto start = std::chrono::steady_clock::now();
+    output.speak({silentWav(22050 * 4 / 10)});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms) << "speech must not wait for its end";
+    EXPECT_EQ(speechChannelsPlaying(), 1);
+    EXPECT_LT(Mix_VolumeMusic(-1), normal / 2) << "the music is not turned down";
+
+    ASSERT_TRUE(waitUntilSilent(-1, 5s));
+    EXPECT_EQ(Mix_VolumeMusic(-1), normal) << "the music is not back up after the speech";
+}
+
+TEST_F(SdlAudioTest, ANewPhraseReplacesTheOneThatSoundsAndPhrasesFollowEachOther)
+{
+    const int normal = Mix_VolumeMusic(-1);
+    const std::string longPhrase = silentWav(22050 * 3);
+    const std::string shortPhrase = silentWav(2205);
+    const std::string otherPhrase = silentWav(4410);
+    SdlSoundOutput output;
+    output.speak({longPhrase});
+    output.speak({shortPhrase, otherPhrase});
+    EXPECT_EQ(speechChannelsPlaying(), 1) << "two voices at once";
+    EXPECT_LT(Mix_VolumeMusic(-1), normal / 2) << "the replaced phrase brought the music back up";
+    const Mix_Chunk* playing = nullptr;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        if (Mix_Playing(channel))
+            playing = Mix_GetChunk(channel);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->alen, mixedBytes(shortPhrase) + mixedBytes(otherPhrase)) << "not the two new phrases in a row";
+
+    output.stopSpeaking();
+    EXPECT_EQ(speechChannelsPlaying(), 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), normal);
+}
+
+TEST_F(SdlAudioTest, EffectsSoundBesideTheSpeechWithoutEndingIt)
+{
+    SdlSoundOutput output;
+    output.speak({silentWav(22050 * 2)});
+    output.playSync(silentWav(2205));
+    EXPECT_EQ(speechChannelsPlaying(), 1) << "the effect stopped the speech";
+    output.stopSpeaking();
+}
+
+TEST_F(SdlAudioTest, BrokenOrEmptySpeechIsSilenceWithOneWarning)
+{
+    const int normal = Mix_VolumeMusic(-1);
+    SdlSoundOutput output;
+    ::testing::internal::CaptureStderr();
+    output.speak({std::string(), "RIFF but no wave"});
+    EXPECT_EQ(speechChannelsPlaying(), 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), normal);
+    output.speak({"not a wav file either"});
+    const std::string good = silentWav(22050);
+    output.speak({"broken", good});
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(speechChannelsPlaying(), 1) << "the playable phrase after a broken one is spoken";
+    int lines = 0;
+    for (std::size_t at = warnings.find("kwibo:"); at != std::string::npos; at = warnings.find("kwibo:", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1) << warnings;
+    output.stopSpeaking();
+}
+
+TEST_F(SdlAudioTest, SpeechStopsWhenItsOutputGoes)
+{
+    {
+        SdlSoundOutput output;
+        output.speak({silentWav(22050 * 2)});
+        ASSERT_EQ(speechChannelsPlaying(), 1);
+    }
+    EXPECT_EQ(speechChannelsPlaying(), 0) << "speech played on from a freed buffer";
+}
+
 TEST_F(SdlAudioTest, ShutDownStopsTheMusicAndClosesSdlUntilTheNextUse)
 {
     setMediaPlayer(std::make_unique<SdlMediaPlayer>());

@@ -22,11 +22,16 @@ public:
     std::vector<std::string> calls;
 };
 
-// A sound output that records the images it was given.
+// A sound output that records the images it was given: the effects it
+// played, and each call to speak with its phrases, or "stop".
 class RecordingSoundOutput : public SoundOutput {
 public:
     void playSync(const std::string& wavImage) override { played.push_back(wavImage); }
+    void speak(const std::vector<std::string>& wavImages) override { spoken.push_back(wavImages); }
+    void stopSpeaking() override { spoken.push_back({"stop"}); }
+
     std::vector<std::string> played;
+    std::vector<std::vector<std::string>> spoken;
 };
 
 }  // namespace kwibo::testing

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "rules/SpeechPlan.h"
+
+class QAbstractButton;
+
+namespace kwibo {
+
+class CaptionFrame;
+
+// The spoken Dutch of an exercise screen: told about each moment of a turn,
+// it speaks what the speech plan gives through the sound output, only while
+// the sound check box is on and the screen is in sight, and never waits for
+// the speech. A click on the instruction text or on the answer frame's
+// caption speaks the current instruction again.
+class SpokenGuide : public QObject {
+    Q_OBJECT
+public:
+    SpokenGuide(QWidget& screen, const QAbstractButton& soundSwitch);
+
+    // Reads the phrases from Geluid/spraak/ into memory. A missing file is
+    // silence for its moment, with one warning.
+    void loadPhrases();
+    // Clicks on the instruction text and on the frame's caption ask again.
+    void listenForClicks(QWidget& instruction, CaptionFrame& answerFrame);
+
+    // The screen was shown: a new visit. Waiting for "Starten", it says what
+    // to do once no box covers it.
+    void newVisit();
+    void phaseChanged(TurnPhase phase);
+    void result(int correctCount, int shownCount);
+    // A closing prompt, spoken as it reads.
+    void question(const char* phrase);
+    // The instruction of the current moment, again.
+    void again();
+    // Silences the speech, as when the screen goes or the sound is switched off.
+    void stop();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void say(const std::vector<std::string>& phrases);
+    void greetWhenFree();
+
+    QWidget& screen_;
+    const QAbstractButton& soundSwitch_;
+    QWidget* instruction_ = nullptr;
+    CaptionFrame* answerFrame_ = nullptr;
+    QPointer<QWidget> boxWaitedFor_;  // the box that covered the screen when it was shown
+    SpeechPlan plan_;
+    std::map<std::string, std::string> images_;
+};
+
+}  // namespace kwibo
