@@ -45,8 +45,9 @@ echo "within 2 s of Starten: peak $spoken"
 
 wait_for_frame shown 20 || fail "the answer frame did not open"
 opened=$(audio_bytes)
-quiet=$(peak $((opened - BYTES_PER_SECOND)) $((BYTES_PER_SECOND * 8 / 10)))
-echo "just before the answer frame: peak $quiet"
+# "Kijk goed!" lasts a second of the six; the frame is seen a moment after it opened.
+quiet=$(peak $((opened - 3 * BYTES_PER_SECOND)) $((BYTES_PER_SECOND * 3 / 2)))
+echo "before the answer frame: peak $quiet"
 [ "$quiet" -lt "$QUIET" ] || fail "not silent before the answer frame opened (peak $quiet)"
 wait_for_audio $((opened + 2 * BYTES_PER_SECOND))
 spoken=$(peak "$opened" $((2 * BYTES_PER_SECOND)))
