@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "base/ProgramFolder.h"
 #include "base/WarnOnce.h"
 #include "rules/LoadSound.h"
 #include "rules/MediaPlayer.h"
@@ -29,8 +30,10 @@ void SpokenGuide::loadPhrases()
     images_.clear();
     for (const std::string& name : phrase::all()) {
         std::string image = LoadSound("spraak/" + name);
-        if (image.empty())
-            warnOnce("speech file " + name, "the speech file Geluid/spraak/" + name + " is missing; that moment stays silent");
+        if (image.empty()) {
+            const std::string path = runtimeFile("Geluid", "spraak/" + name).string();
+            warnOnce("speech file " + path, "the speech file " + path + " is missing; that moment stays silent");
+        }
         images_[name] = std::move(image);
     }
 }
