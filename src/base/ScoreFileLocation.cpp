@@ -37,6 +37,11 @@ bool preparePerUserFile(const std::filesystem::path& shipped, const std::filesys
 {
     std::error_code error;
     std::filesystem::create_directories(userFile.parent_path(), error);
+    // A table of the player's own that can be read is shown as it is, also
+    // where it cannot be saved (a read-only home): saves then fail with a
+    // warning and the game plays on.
+    if ((error || !writable(userFile.parent_path())) && fileStamp(userFile).regular)
+        return true;
     if (error || !writable(userFile.parent_path())) {
         warnOnce("score folder", "cannot use " + userFile.parent_path().string() + " for the top-10"
                                      + (error ? " (" + error.message() + ")" : std::string()));

@@ -33,7 +33,9 @@ bool mayWrite(const std::filesystem::path& path);
 // In an installed tree the shipped file is never written, whoever runs the
 // program, so the table is always scores1.dat in `userFolder`. The folder is
 // made here, before the first save needs it; a new file starts with the
-// shipped table's records when the shipped file holds any. When `userFolder`
+// shipped table's records when the shipped file holds any; a file that is
+// there already is used also when its folder cannot be written (a read-only
+// home): its records are shown, and saves fail with a warning. When `userFolder`
 // is empty or cannot be made or written, the result is empty: no table is
 // read or saved.
 std::filesystem::path chooseScoreFile(const std::filesystem::path& runtimeFolder, TreeKind kind,

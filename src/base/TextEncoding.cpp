@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace kwibo {
@@ -93,6 +94,55 @@ std::optional<char32_t> readUtf8(std::string_view bytes, std::size_t& pos)
     return codePoint;
 }
 
+// UTF-16 code units after a byte-order mark: a pair of surrogates makes one
+// character, a surrogate without its partner becomes U+FFFD, and a last odd
+// byte (a file cut at a bound) is left out.
+std::string decodeUtf16(std::string_view bytes, bool littleEndian)
+{
+    const auto unitAt = [&](std::size_t pos) {
+        const auto first = static_cast<unsigned char>(bytes[pos]);
+        const auto second = static_cast<unsigned char>(bytes[pos + 1]);
+        return static_cast<char16_t>(littleEndian ? first | second << 8 : first << 8 | second);
+    };
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t pos = 0; pos + 1 < bytes.size(); pos += 2) {
+        const char16_t unit = unitAt(pos);
+        if (unit >= 0xD800 && unit <= 0xDBFF && pos + 3 < bytes.size()) {
+            const char16_t low = unitAt(pos + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                appendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                pos += 2;
+                continue;
+            }
+        }
+        appendUtf8(text, unit >= 0xD800 && unit <= 0xDFFF ? U'\uFFFD' : unit);
+    }
+    return text;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+
+bool startsWithUtf16Mark(std::string_view bytes)
+{
+    return bytes.starts_with(kUtf16LittleEndianMark) || bytes.starts_with(kUtf16BigEndianMark);
+}
+
+void appendLines(std::vector<std::string>& lines, std::string_view text, std::size_t maxLines,
+                 const std::function<std::string(std::string_view)>& decode)
+{
+    while (!text.empty() && lines.size() < maxLines) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.push_back(decode(line));
+    }
+}
+
 }  // namespace
 
 bool isValidUtf8(std::string_view bytes)
@@ -107,9 +157,10 @@ bool isValidUtf8(std::string_view bytes)
 
 std::string decodeText(std::string_view bytes)
 {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (bytes.starts_with(kByteOrderMark))
         bytes.remove_prefix(kByteOrderMark.size());
+    if (startsWithUtf16Mark(bytes))
+        return decodeUtf16(bytes.substr(2), bytes.starts_with(kUtf16LittleEndianMark));
     if (isValidUtf8(bytes))
         return std::string(bytes);
     std::string text;
@@ -117,6 +168,19 @@ std::string decodeText(std::string_view bytes)
     for (const char byte : bytes)
         appendUtf8(text, windows1252ToCodePoint(static_cast<unsigned char>(byte)));
     return text;
+}
+
+std::vector<std::string> decodeTextLines(std::string_view bytes, std::size_t maxLines)
+{
+    std::vector<std::string> lines;
+    if (startsWithUtf16Mark(bytes)) {
+        appendLines(lines, decodeText(bytes), maxLines, [](std::string_view line) { return std::string(line); });
+        return lines;
+    }
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    appendLines(lines, bytes, maxLines, [](std::string_view line) { return decodeText(line); });
+    return lines;
 }
 
 std::string_view withoutCutCharacter(std::string_view bytes)

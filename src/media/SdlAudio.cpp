@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "base/FileBytes.h"
 #include "base/WarnOnce.h"
 
 namespace kwibo {
@@ -138,6 +139,10 @@ void SdlMediaPlayer::play()
         return;
     if (!music_ || loadedName_ != fileName_) {
         releaseMusic();
+        // SDL_mixer opens the file itself, and opening a FIFO would block: a
+        // tune is only a regular file.
+        if (!fileStamp(fileName_).regular)
+            return;
         music_ = Mix_LoadMUS(fileName_.c_str());
         if (!music_)
             return;

@@ -1,8 +1,10 @@
 #include "rules/AnimalNames.h"
 
-#include <fstream>
 #include <string>
+#include <vector>
 
+#include "base/FileBytes.h"
+#include "base/OneLineName.h"
 #include "base/ProgramFolder.h"
 #include "base/TextEncoding.h"
 
@@ -18,6 +20,18 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+void addAnimalName(AnimalNames& names, std::string_view line)
+{
+    line = trimmed(line);
+    const auto equals = line.find('=');
+    if (line.empty() || line.front() == '#' || equals == std::string_view::npos)
+        return;
+    const std::string_view file = trimmed(line.substr(0, equals));
+    const std::string name = oneLineName(trimmed(line.substr(equals + 1)));
+    if (!file.empty() && !trimmed(name).empty())
+        names.emplace(file, name);
+}
+
 }  // namespace
 
 std::filesystem::path animalNamesPath()
@@ -30,36 +44,25 @@ AnimalNames parseAnimalNames(std::string_view text)
     AnimalNames names;
     while (!text.empty()) {
         const auto end = text.find('\n');
-        const std::string_view line = trimmed(text.substr(0, end));
+        addAnimalName(names, text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-
-        const auto equals = line.find('=');
-        if (line.empty() || line.front() == '#' || equals == std::string_view::npos)
-            continue;
-        const std::string_view file = trimmed(line.substr(0, equals));
-        const std::string_view name = trimmed(line.substr(equals + 1));
-        if (!file.empty() && !name.empty())
-            names.emplace(file, name);
     }
     return names;
 }
 
 AnimalNames readAnimalNames(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const auto head = readFileHead(path, kMaxAnimalNamesBytes);
+    if (!head)
         return {};
-    // One byte past the limit tells whether the file goes on beyond it.
-    std::string bytes(kMaxAnimalNamesBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad())
-        return {};
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kMaxAnimalNamesBytes) {
-        const auto lastLineEnd = bytes.rfind('\n', kMaxAnimalNamesBytes - 1);
-        bytes.resize(lastLineEnd == std::string::npos ? 0 : lastLineEnd + 1);
-    }
-    return parseAnimalNames(decodeText(bytes));
+    // One line past the bound tells whether the last line read was cut off.
+    std::vector<std::string> lines = decodeTextLines(head->bytes, kMaxAnimalNamesLines + 1);
+    if ((head->cut || lines.size() > kMaxAnimalNamesLines) && !lines.empty())
+        lines.pop_back();
+    AnimalNames names;
+    for (const std::string& line : lines)
+        addAnimalName(names, line);
+    return names;
 }
 
 }  // namespace kwibo

@@ -93,6 +93,21 @@ bool writable(const std::filesystem::path& path)
     return ::access(path.empty() ? "." : path.c_str(), W_OK) == 0;
 }
 
+// Copies the table file to its backup name, made under a name of its own and
+// renamed, so that a copy cut short by a full disk never replaces an older one.
+void keepCopy(const std::filesystem::path& table, const std::filesystem::path& backup)
+{
+    const TemporaryFile copy = copyToTemporaryFile(table, backup);
+    std::error_code error;
+    if (copy.error == 0)
+        std::filesystem::rename(copy.path, backup, error);
+    if (copy.error != 0 || error) {
+        std::filesystem::remove(copy.path, error);
+        warnOnce("table backup", "cannot keep a copy of " + table.string() + " as " + backup.string()
+                                     + " (is the disk full?); the new table is saved without it");
+    }
+}
+
 }  // namespace
 
 std::filesystem::path highScoreFilePath()
@@ -174,6 +189,24 @@ SaveRoute chooseSaveRoute(const SaveSite& site)
     return site.fileExists ? SaveRoute::RewriteInPlace : SaveRoute::LeaveAlone;
 }
 
+FileLock HighScoreFile::lock() const
+{
+    constexpr std::chrono::seconds kPatience(3);
+    if (path_.empty())
+        return {};
+    const std::filesystem::path target = linkTarget(path_);
+    auto lockFile = target;
+    lockFile += ".lock";
+    FileLock lock(lockFile, true, kPatience);
+    if (!lock.held())
+        lock = FileLock(target, false, kPatience);
+    std::error_code error;
+    if (!lock.held() && std::filesystem::exists(target, error))
+        warnOnce("table lock", "cannot lock " + path_.string()
+                                   + "; another copy of the game saving at the same moment may lose a record");
+    return lock;
+}
+
 bool HighScoreFile::save(const HighScoreTable& table)
 {
     if (path_.empty())
@@ -181,6 +214,8 @@ bool HighScoreFile::save(const HighScoreTable& table)
     const std::filesystem::path target = linkTarget(path_);
     struct stat status {};
     const bool exists = ::stat(target.c_str(), &status) == 0;
+    if (exists && !S_ISREG(status.st_mode))
+        return false;
     // Without any write bit the file is read-only by intent, also for a user
     // whose privileges would let it be written.
     const SaveSite site{exists, exists && ((status.st_mode & 0222) == 0 || !writable(target)),
@@ -189,32 +224,29 @@ bool HighScoreFile::save(const HighScoreTable& table)
     if (route == SaveRoute::LeaveAlone)
         return false;
 
-    std::error_code error;
-    if (keepCopyBeforeSave_) {
-        auto backup = target;
-        backup += ".bak";
-        std::filesystem::copy_file(target, backup, std::filesystem::copy_options::overwrite_existing, error);
-        if (error)
-            return false;
-    }
     const std::string bytes = formatHighScoreRecords(table);
     if (route == SaveRoute::RewriteInPlace) {
+        // A folder that takes no new file takes no copy either.
         if (!overwriteFile(target, bytes))
             return false;
         keepCopyBeforeSave_ = false;
         return true;
     }
 
-    auto temporary = target;
-    temporary += ".tmp";
+    auto backup = target;
+    backup += ".bak";
     const std::optional<mode_t> mode = exists ? std::optional<mode_t>(status.st_mode & 07777) : std::nullopt;
-    if (!writeNewFile(temporary, bytes, mode)) {
-        std::filesystem::remove(temporary, error);
+    TemporaryFile newTable = writeTemporaryFile(target, bytes, mode);
+    std::error_code error;
+    if (isOutOfRoom(newTable.error) && std::filesystem::remove(backup, error))
+        newTable = writeTemporaryFile(target, bytes, mode);
+    if (newTable.error != 0)
         return false;
-    }
-    std::filesystem::rename(temporary, target, error);
+    if (keepCopyBeforeSave_ && exists)
+        keepCopy(target, backup);
+    std::filesystem::rename(newTable.path, target, error);
     if (error) {
-        std::filesystem::remove(temporary, error);
+        std::filesystem::remove(newTable.path, error);
         return false;
     }
     keepCopyBeforeSave_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/FileLock.h"
 #include "rules/HighScoreTable.h"
 
 #include <cstddef>
@@ -53,12 +54,17 @@ struct SaveSite {
 SaveRoute chooseSaveRoute(const SaveSite& site);
 
 // The high-score file of one screen. Loads read leniently, at most
-// kMaxHighScoreFileBytes; a missing file is an empty read. A save replaces the
+// kMaxHighScoreFileBytes; a missing file is an empty read, and a path that
+// leads to anything but a regular file is never opened. A save replaces the
 // file that the path leads to (through symbolic links, which stay), by the
-// route chooseSaveRoute gives; a new file keeps the old one's permission bits.
+// route chooseSaveRoute gives: a new file of a name of its own, renamed over
+// the old one, keeps the old one's permission bits. The first save after a
+// load that was not clean also keeps a copy of the old file beside it as
+// scores1.dat.bak, when there is room for it beside the new table; the table
+// always comes first, and an old copy is removed when the table needs its room.
 // An empty path is a table that is never read or saved.
-// The first save after a load that was not clean first keeps a copy of the
-// old file beside it as scores1.dat.bak.
+// Several copies of the game may share one file: each holds lock() around its
+// load, insert and save.
 class HighScoreFile {
 public:
     explicit HighScoreFile(std::filesystem::path path = highScoreFilePath());
@@ -70,6 +76,13 @@ public:
     bool save(const HighScoreTable& table);
 
     const std::filesystem::path& path() const { return path_; }
+
+    // Holds the table for one load-insert-save, so that another copy of the
+    // game waits and then inserts into the table as this one left it. The
+    // lock is on scores1.dat.lock beside the table (made when missing), or on
+    // the table itself where its folder takes no new file; it is given up
+    // after some seconds of waiting, so a stuck copy never stops this one.
+    FileLock lock() const;
 
 private:
     std::filesystem::path path_;

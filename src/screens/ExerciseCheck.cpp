@@ -37,10 +37,15 @@ void ExerciseScreen::on_cmdControleer_clicked()
     showMessage(layout_, QString::fromStdString(message.title), QString::fromStdString(message.text),
                 TwipsRect{frame.left, frame.top, frame.width, frame.height});
 
-    LoadScores();
-    InsertScore();
-    SaveScores();
-    LoadScores();
+    {
+        // Another copy of the game that checks at the same moment waits, and
+        // then inserts into the table as this one left it.
+        const FileLock tableLock = ScoresFile.lock();
+        LoadScores();
+        InsertScore();
+        SaveScores();
+        LoadScores();
+    }
 
     StartTurn();
 }

@@ -33,6 +33,8 @@ TEST(AnimalNames, ParsesOneFileAndNamePerLine)
         {"an empty file or name", "=vis\ndier0.gif=\ndier1.gif=  \n", {}},
         {"the first line for a file counts", "dier0.gif=vis\ndier0.gif=goudvis\n", {{"dier0.gif", "vis"}}},
         {"nothing at all", "", {}},
+        {"control characters and separators in a name", "dier0.gif=gou\tdvis\x1B!\ndier1.gif=kr\xE2\x80\xA8" "ab\n",
+         {{"dier0.gif", "gou dvis !"}, {"dier1.gif", "kr ab"}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseAnimalNames(c.text), c.names) << c.what;
@@ -88,6 +90,43 @@ TEST_F(AnimalNamesFile, AFileOfExactlyTheLimitIsReadWhole)
     writeFile(path(), text);
 
     EXPECT_EQ(readAnimalNames(path()), (AnimalNames{{"dier0.gif", "vis"}, {"dier1.gif", "aap"}}));
+}
+
+TEST_F(AnimalNamesFile, Utf16FromAnEditorIsRead)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char c : std::string("# namen\r\ndier0.gif=vis\r\ndier1.gif=cr\xE8me\r\n"))
+        bytes += std::string{c, '\0'};
+    writeFile(path(), bytes);
+    EXPECT_EQ(readAnimalNames(path()), (AnimalNames{{"dier0.gif", "vis"}, {"dier1.gif", "cr\xc3\xa8me"}}));
+}
+
+TEST_F(AnimalNamesFile, NamesAfterLongCommentsAreRead)
+{
+    std::string text;
+    while (text.size() < 20 * 1024)
+        text += "# " + std::string(70, '-') + "\n";
+    text += "dier0.gif=vis\n";
+    writeFile(path(), text);
+    EXPECT_EQ(readAnimalNames(path()), (AnimalNames{{"dier0.gif", "vis"}}));
+}
+
+TEST_F(AnimalNamesFile, ReadsAtMostTheBoundOfLines)
+{
+    std::string text;
+    for (std::size_t i = 1; i < kMaxAnimalNamesLines; ++i)
+        text += "#\n";
+    text += "dier0.gif=vis\ndier1.gif=kogelvis\n";
+    writeFile(path(), text);
+    EXPECT_EQ(readAnimalNames(path()), (AnimalNames{{"dier0.gif", "vis"}}));
+}
+
+TEST_F(AnimalNamesFile, ABrokenLineCostsThatLineOnly)
+{
+    writeFile(path(), "dier0.gif=cr\xc3\xa8me\ndier1.gif=cr\xe8me\ndier2.gif=h\xc3\xa9\n");
+    EXPECT_EQ(readAnimalNames(path()), (AnimalNames{{"dier0.gif", "cr\xc3\xa8me"},
+                                                    {"dier1.gif", "cr\xc3\xa8me"},
+                                                    {"dier2.gif", "h\xc3\xa9"}}));
 }
 
 }  // namespace

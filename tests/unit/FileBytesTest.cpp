@@ -1,10 +1,14 @@
 #include "base/FileBytes.h"
+#include "base/FileLock.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <sys/stat.h>
@@ -13,6 +17,7 @@ namespace kwibo {
 namespace {
 
 namespace fs = std::filesystem;
+using fixtures::FileSizeLimit;
 using fixtures::readFile;
 using fixtures::TempFolder;
 using fixtures::writeFile;
@@ -87,6 +92,88 @@ TEST(FileBytes, WritesThatFailAreReported)
     const mode_t deviceMode = statusOf("/dev/full").st_mode;
     EXPECT_FALSE(writeNewFile(folder.path() / "full", "x", 0600));
     EXPECT_EQ(statusOf("/dev/full").st_mode, deviceMode) << "bits go on regular files only";
+}
+
+TEST(FileBytes, OnlyRegularFilesAreRead)
+{
+    TempFolder folder;
+    const fs::path fifo = folder.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    writeFile(folder.path() / "file", "bytes");
+    fs::create_symlink("file", folder.path() / "link");
+
+    EXPECT_FALSE(readFileHead(fifo, 100)) << "a FIFO nobody writes into";
+    EXPECT_FALSE(readFileBytes(folder.path())) << "a folder";
+    EXPECT_FALSE(readFileBytes("/dev/zero")) << "a device without an end";
+    EXPECT_EQ(readFileBytes(folder.path() / "link"), "bytes") << "a link to a regular file";
+    EXPECT_FALSE(fileStamp(fifo).regular);
+    EXPECT_TRUE(fileStamp(folder.path() / "link").regular);
+    EXPECT_EQ(fileStamp(folder.path() / "link"), fileStamp(folder.path() / "file"));
+}
+
+TEST(FileBytes, StampChangesWithTheFileButNotWithReading)
+{
+    TempFolder folder;
+    const fs::path path = folder.path() / "picture";
+    writeFile(path, "one");
+    const FileStamp first = fileStamp(path);
+    readFileBytes(path);
+    EXPECT_EQ(fileStamp(path), first);
+    const fs::path replacement = folder.path() / "new";
+    writeFile(replacement, "one");
+    fs::rename(replacement, path);
+    EXPECT_NE(fileStamp(path), first) << "another file of the same bytes under the same name";
+    EXPECT_EQ(fileStamp(folder.path() / "missing"), FileStamp{});
+}
+
+TEST(FileBytes, EveryTemporaryFileHasANameOfItsOwn)
+{
+    TempFolder folder;
+    const fs::path table = folder.path() / "scores1.dat";
+    const TemporaryFile first = writeTemporaryFile(table, "first", 0640);
+    const TemporaryFile second = writeTemporaryFile(table, "second", std::nullopt);
+    ASSERT_EQ(first.error, 0);
+    ASSERT_EQ(second.error, 0);
+    EXPECT_NE(first.path, second.path);
+    EXPECT_EQ(first.path.parent_path(), folder.path());
+    EXPECT_EQ(first.path.filename().string().rfind("scores1.dat", 0), 0u);
+    EXPECT_EQ(readFile(first.path), "first");
+    EXPECT_EQ(readFile(second.path), "second");
+    EXPECT_EQ(statusOf(first.path).st_mode & 07777, 0640u);
+
+    const TemporaryFile copy = copyToTemporaryFile(first.path, table);
+    ASSERT_EQ(copy.error, 0);
+    EXPECT_EQ(readFile(copy.path), "first");
+    EXPECT_NE(copyToTemporaryFile(folder.path() / "missing", table).error, 0);
+}
+
+TEST(FileBytes, AWriteThatRunsOutOfRoomLeavesNoFileAndSaysSo)
+{
+    TempFolder folder;
+    TemporaryFile written;
+    {
+        const FileSizeLimit limit(4);
+        written = writeTemporaryFile(folder.path() / "table", "more than four bytes", std::nullopt);
+    }
+
+    EXPECT_TRUE(isOutOfRoom(written.error)) << written.error;
+    EXPECT_TRUE(written.path.empty());
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST(FileLock, HoldsOutEveryOtherHolderUntilItEnds)
+{
+    TempFolder folder;
+    const fs::path lockFile = folder.path() / "scores1.dat.lock";
+    std::optional<FileLock> first(std::in_place, lockFile, true, std::chrono::milliseconds(0));
+    ASSERT_TRUE(first->held());
+    EXPECT_FALSE(FileLock(lockFile, true, std::chrono::milliseconds(50)).held())
+        << "another open of the lock file waits and gives up";
+    first.reset();
+    EXPECT_TRUE(FileLock(lockFile, true, std::chrono::milliseconds(0)).held());
+    EXPECT_FALSE(FileLock(folder.path() / "missing", false, std::chrono::milliseconds(0)).held())
+        << "nothing is made without `create`";
+    EXPECT_FALSE(fs::exists(folder.path() / "missing"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/ProgramFolder.h"
 #include "base/TextEncoding.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@ namespace kwibo {
 namespace {
 
 namespace fs = std::filesystem;
+using fixtures::FileSizeLimit;
 using fixtures::readFile;
 using fixtures::TempFolder;
 using fixtures::writeFile;
@@ -71,7 +74,8 @@ TEST_F(HighScoreFileTest, SavesTheExactRecords)
     HighScoreFile file(path);
     ASSERT_TRUE(file.save(table));
     EXPECT_EQ(readFile(path), "\"vriendje\",12,1\r\n" + repeat(EmptyRecord, 9));
-    EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1)
+        << "no temporary file left beside the table";
     EXPECT_FALSE(fs::exists(path.string() + ".bak"));
 }
 
@@ -338,7 +342,8 @@ TEST_F(HighScoreFileTest, ReadOnlyFileIsLeftAloneWhateverThePrivileges)
     EXPECT_FALSE(HighScoreFile(path).save(table));
     EXPECT_EQ(readFile(path), original);
     EXPECT_EQ(fs::status(path).permissions(), fs::perms(0444));
-    EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1)
+        << "no temporary file left beside the table";
 }
 
 TEST(HighScoreSaveRoute, FollowsWhatTheFileSystemAllows)
@@ -379,17 +384,84 @@ TEST_F(HighScoreFileTest, WritableFileInAReadOnlyFolderIsRewrittenInPlace)
 
 TEST_F(HighScoreFileTest, FullDiskLeavesTheOldFileIntact)
 {
-    // The temporary file beside the table leads to /dev/full, where every write
-    // fails as on a full disk, whatever the user's privileges.
+    // A limit on the size of the files this process writes makes every write
+    // past it fail, as on a full disk, whatever the user's privileges.
     const std::string original = "\"Bo\",8,2\r\n";
     writeFile(path, original);
-    fs::create_symlink("/dev/full", path.string() + ".tmp");
-
     HighScoreTable table;
     table.HighScores[1] = 99;
-    EXPECT_FALSE(HighScoreFile(path).save(table));
+    bool saved = true;
+    {
+        const FileSizeLimit limit(40);
+        saved = HighScoreFile(path).save(table);
+    }
+    EXPECT_FALSE(saved);
     EXPECT_EQ(readFile(path), original);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(path.string() + ".tmp")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1)
+        << "no temporary file left beside the table";
+}
+
+// A file system of 64 KiB of its own, for saves on a full disk; only where
+// this process may mount one (root in CI).
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const fs::path& at)
+        : at_(at)
+    {
+        fs::create_directories(at_);
+        mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (mounted_)
+            ::umount(at_.c_str());
+    }
+    bool mounted() const { return mounted_; }
+
+    // Fills the file system up to `freeBytes`.
+    void fillUpTo(std::uintmax_t freeBytes) const
+    {
+        const std::uintmax_t room = fs::space(at_).available;
+        ASSERT_GE(room, freeBytes);
+        writeFile(at_ / ("filler" + std::to_string(room)), std::string(room - freeBytes, 'f'));
+        ASSERT_EQ(fs::space(at_).available, freeBytes);
+    }
+
+private:
+    fs::path at_;
+    bool mounted_ = false;
+};
+
+TEST_F(HighScoreFileTest, OnAFullDiskTheTableWinsOverItsBackup)
+{
+    const SmallFileSystem disk(folder.path() / "disk");
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here (needs root); FullDiskLeavesTheOldFileIntact covers failed writes";
+    const fs::path table = folder.path() / "disk" / "scores1.dat";
+    const fs::path backup = table.string() + ".bak";
+    const std::string handEdited = "Bo Peep,8,2\n";
+    writeFile(table, handEdited);
+    // One block is left: room for the new table, none for a copy of the old.
+    disk.fillUpTo(4096);
+
+    HighScoreFile file(table);
+    HighScoreTable loaded;
+    ASSERT_FALSE(file.load(loaded)) << "a hand-edited table asks for a copy";
+    loaded.HighNames[2] = "Al";
+    loaded.HighScores[2] = 3;
+    ASSERT_TRUE(file.save(loaded));
+    EXPECT_EQ(readFile(table), "\"Bo Peep\",8,2\r\n\"Al\",3,0\r\n" + repeat(EmptyRecord, 8));
+    EXPECT_FALSE(fs::exists(backup)) << "no copy where it does not fit";
+    loaded.HighScores[2] = 4;
+    ASSERT_TRUE(file.save(loaded)) << "later saves still fit";
+
+    // A copy kept earlier gives way when the table needs its room.
+    writeFile(backup, handEdited);
+    disk.fillUpTo(0);
+    loaded.HighScores[2] = 5;
+    ASSERT_TRUE(file.save(loaded));
+    EXPECT_EQ(readFile(table).substr(0, 25), "\"Bo Peep\",8,2\r\n\"Al\",5,0\r\n");
+    EXPECT_FALSE(fs::exists(backup));
 }
 
 }  // namespace

@@ -301,5 +301,28 @@ TEST(ScoreFilePath, AnInstalledProgramKeepsThePlayersOwnTable)
     EXPECT_EQ(portable, prefix.path() / "portable" / "Data" / "scores1.dat");
 }
 
+TEST_F(ScoreFileChoiceTest, PlayersOwnTableInAReadOnlyHomeIsShownAsItIs)
+{
+    writeFile(shipped(), "");
+    makeReadOnly(shipped());
+    makeReadOnly(data());
+    const std::string records = "\"Sanne\",30,1\r\n";
+    const fs::path own = userFolder() / "scores1.dat";
+    writeFile(own, records);
+    makeReadOnly(own);
+    makeReadOnly(userFolder());
+
+    const auto chosen = choose(userFolder());
+
+    EXPECT_EQ(chosen, own);
+    HighScoreFile file(chosen);
+    HighScoreTable table;
+    EXPECT_TRUE(file.load(table));
+    EXPECT_EQ(table.HighNames[1], "Sanne");
+    table.HighNames[2] = "Bo";
+    EXPECT_FALSE(file.save(table)) << "the table is shown, not saved";
+    EXPECT_EQ(readFile(own), records);
+}
+
 }  // namespace
 }  // namespace kwibo

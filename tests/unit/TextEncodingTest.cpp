@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 namespace kwibo {
 namespace {
 
@@ -107,6 +111,47 @@ TEST(TextEncoding, MiddleCharactersLeaveOffAsManyAtEachEnd)
     };
     for (const auto& c : cases)
         EXPECT_EQ(middleCharacters(text, c.count), c.kept) << c.what;
+}
+
+// UTF-16 bytes of a code unit list, little- or big-endian, after the mark.
+std::string utf16(std::initializer_list<char16_t> units, bool littleEndian)
+{
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t unit : units) {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+TEST(TextEncoding, Utf16WithAByteOrderMarkIsRead)
+{
+    const struct { const char* what; std::string bytes; std::string text; } cases[] = {
+        {"little-endian", utf16({u'Z', u'o', 0x00EB}, true), "Zo\xC3\xAB"},
+        {"big-endian", utf16({u'Z', u'o', 0x00EB}, false), "Zo\xC3\xAB"},
+        {"a pair of surrogates", utf16({0xD83D, 0xDC20}, true), "\xF0\x9F\x90\xA0"},
+        {"a lone surrogate", utf16({u'a', 0xD83D, u'b'}, true), "a\xEF\xBF\xBD" "b"},
+        {"a low surrogate first", utf16({0xDC20, u'b'}, true), "\xEF\xBF\xBD" "b"},
+        {"an odd last byte", utf16({u'a'}, true) + "b", "a"},
+        {"nothing after the mark", utf16({}, true), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decodeText(c.bytes), c.text) << c.what;
+}
+
+TEST(TextEncoding, LinesAreDecodedEachOnItsOwn)
+{
+    const struct { const char* what; std::string bytes; std::size_t maxLines; std::vector<std::string> lines; } cases[] = {
+        {"a Windows-1252 line among UTF-8 lines", "Zo\xC3\xAB\r\nZo\xEB\r\nb\xC3\xA8r", 10,
+         {"Zo\xC3\xAB", "Zo\xC3\xAB", "b\xC3\xA8r"}},
+        {"a UTF-8 mark before the first line", "\xEF\xBB\xBF" "a\nb\n", 10, {"a", "b"}},
+        {"UTF-16 with CR LF", utf16({u'a', u'\r', u'\n', 0x00E8}, true), 10, {"a", "\xC3\xA8"}},
+        {"at most maxLines", "1\n2\n3\n4\n", 2, {"1", "2"}},
+        {"an empty line stays a line", "a\n\nb", 10, {"a", "", "b"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decodeTextLines(c.bytes, c.maxLines), c.lines) << c.what;
 }
 
 }  // namespace
