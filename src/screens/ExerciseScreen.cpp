@@ -338,6 +338,7 @@ void ExerciseScreen::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         guide_->newVisit();
     QWidget::showEvent(event);
+    decodeAnimalPicturesAhead();
 }
 
 void ExerciseScreen::updateTurnClock()

@@ -10,6 +10,7 @@
 #include "rules/ExerciseConfig.h"
 #include "rules/HighScoreFile.h"
 #include "rules/Turn.h"
+#include "widgets/PictureCache.h"
 #include "widgets/Prompts.h"
 #include "widgets/TwipsLayout.h"
 
@@ -68,6 +69,8 @@ private:
     // Grid slot i and scene place i get animal numbers[i], decoded for their
     // shown size; the scene only when it is to show them.
     void LoadAnimalPictures(const std::vector<int>& numbers, bool withScene);
+    // Starts decoding the exercise's animal pictures, so a turn never waits for them.
+    void decodeAnimalPicturesAhead();
 
     // The turn's clock runs only while the child can play: not while the
     // screen is hidden, nor while one of its prompts covers it.
@@ -182,6 +185,9 @@ private:
     QString TitleText;
     std::string GoodSound;
     std::string WrongSound;
+
+    // The animal pictures, decoded for the sizes they are shown at.
+    PictureCache pictures_;
 
     // The screen's own copy of the high-score table and the file it comes from.
     HighScoreTable HighTable;

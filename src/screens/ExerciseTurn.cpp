@@ -1,17 +1,9 @@
 #include "screens/ExerciseScreen.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QFile>
-#include <QHash>
-#include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-
-#include <map>
-#include <utility>
+#include <QStringList>
 
 #include "base/ProgramFolder.h"
 #include "rules/AnimalNames.h"
@@ -26,40 +18,14 @@
 namespace kwibo {
 namespace {
 
-// Reads an animal picture file and gives it decoded for the two sizes it is
-// shown at, the grid slot and the scene place; a file that cannot be read
-// gives empty pictures. The file is read on every call, so a replaced or
-// removed file shows at once, but decoding and smooth scaling are slow (about
-// 1 ms for a 240 x 240 GIF), so each decoded size is kept and used again
-// while the file's bytes stay the same.
-std::pair<QPixmap, QPixmap> readAnimalPicture(const QString& path, QSize gridSize, QSize sceneSize)
+std::string animalFile(const ExerciseConfig& config, int number)
 {
-    struct Decoded {
-        QByteArray bytes;
-        std::map<std::pair<int, int>, QPixmap> bySize;
-    };
-    static QHash<QString, Decoded> decoded;
+    return config.animalPrefix + std::to_string(number) + ".gif";
+}
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        decoded.remove(path);
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    Decoded& entry = decoded[path];
-    if (entry.bytes != bytes)
-        entry = {bytes, {}};
-    auto at = [&entry](QSize size) {
-        QPixmap& picture = entry.bySize[{size.width(), size.height()}];
-        if (picture.isNull()) {
-            QBuffer source(&entry.bytes);
-            QImageReader reader(&source);
-            reader.setScaledSize(size);
-            picture = QPixmap::fromImage(reader.read());
-        }
-        return picture;
-    };
-    return {at(gridSize), at(sceneSize)};
+QString animalPicturePath(const ExerciseConfig& config, int number)
+{
+    return QString::fromStdString(runtimeFile("Beeld", animalFile(config, number)).string());
 }
 
 }  // namespace
@@ -152,24 +118,31 @@ void ExerciseScreen::animalsDrawn(const std::vector<int>& numbers)
     LoadAnimalPictures(numbers, true);
 }
 
+void ExerciseScreen::decodeAnimalPicturesAhead()
+{
+    QStringList paths;
+    for (int number = 0; number < config_.animalCount; ++number)
+        paths << animalPicturePath(config_, number);
+    pictures_.decodeAhead(paths);
+}
+
 void ExerciseScreen::LoadAnimalPictures(const std::vector<int>& numbers, bool withScene)
 {
-    // Grid slot i and scene place i show the same animal: read its file once
-    // and give both images that picture, each decoded for its size. A missing
-    // picture leaves the images empty, and the turn goes on without it. The
-    // grid picture carries the animal's name for screen readers, and no
-    // tooltip, which would give the answer away.
+    // Grid slot i and scene place i show the same animal, each decoded for
+    // its size; the cache reads a file again only when it changed, so a
+    // replaced picture shows at the next turn. A missing picture leaves the
+    // images empty, and the turn goes on without it. The grid picture carries
+    // the animal's name for screen readers, and no tooltip, which would give
+    // the answer away.
     const AnimalNames names = readAnimalNames(animalNamesPath());
     for (int i = 0; i < config_.animalCount; ++i) {
-        const std::string file = config_.animalPrefix + std::to_string(numbers[i]) + ".gif";
-        const QString path = QString::fromStdString(runtimeFile("Beeld", file).string());
-        const auto [slotPicture, scenePicture] =
-            readAnimalPicture(path, imgDier[i]->shownPixels(), imgDierB[i]->shownPixels());
-        imgDier[i]->setPicture(slotPicture, path);
+        const std::string file = animalFile(config_, numbers[i]);
+        const QString path = animalPicturePath(config_, numbers[i]);
+        imgDier[i]->setPicture(pictures_.picture(path, imgDier[i]->shownPixels()), path);
         const auto name = names.find(file);
         imgDier[i]->setAccessibleName(name == names.end() ? QString() : QString::fromStdString(name->second));
         if (withScene)
-            imgDierB[i]->setPicture(scenePicture, path);
+            imgDierB[i]->setPicture(pictures_.picture(path, imgDierB[i]->shownPixels()), path);
     }
 }
 

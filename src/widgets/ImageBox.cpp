@@ -1,11 +1,13 @@
 #include "widgets/ImageBox.h"
 
-#include <QImageReader>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <utility>
+
+#include "widgets/PictureFile.h"
 
 namespace kwibo {
 namespace {
@@ -46,10 +48,20 @@ QSize ImageBox::shownPixels() const
 
 void ImageBox::loadPicture(const QString& path)
 {
+    if (!fromFile_ || path != sourcePath_)
+        forgetFile();
     sourcePath_ = path;
     given_ = QPixmap();
     fromFile_ = true;
     showPicture();
+}
+
+void ImageBox::forgetFile()
+{
+    fileStamp_ = {};
+    fileFailed_ = false;
+    decodedSize_ = {};
+    setPixmap(QPixmap());
 }
 
 void ImageBox::setPicture(const QPixmap& picture, const QString& sourcePath)
@@ -73,12 +85,17 @@ void ImageBox::showPicture()
     const QSize shown = shownPixels();
     QPixmap picture;
     if (fromFile_) {
-        // Decoding straight at the shown size keeps large backgrounds from
-        // holding megabytes each and scales small ones up smoothly.
-        QImageReader reader(sourcePath_);
-        if (reader.size().isValid() && !shown.isEmpty())
-            reader.setScaledSize(shown);
-        picture = QPixmap::fromImage(reader.read());
+        // Decoded straight at the shown size, which keeps large backgrounds
+        // from holding megabytes each and scales small ones up smoothly; once
+        // per size and version of the file, a failed file not again.
+        const FileStamp stamp = fileStamp(QFile::encodeName(sourcePath_).toStdString());
+        if (shown.isEmpty() || (stamp == fileStamp_ && (fileFailed_ || decodedSize_ == shown)))
+            return;
+        const QImage image = readPictureAt(sourcePath_, shown);
+        fileStamp_ = stamp;
+        fileFailed_ = image.isNull();
+        decodedSize_ = shown;
+        picture = QPixmap::fromImage(image);
     } else if (!given_.isNull() && !shown.isEmpty() && given_.size() != shown) {
         picture = given_.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     } else {
@@ -190,7 +207,7 @@ void ImageBox::mouseReleaseEvent(QMouseEvent* event)
 void ImageBox::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    if (!pixmap().isNull())
+    if (fromFile_ || !pixmap().isNull())
         showPicture();
 }
 

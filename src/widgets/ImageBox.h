@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <QList>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 #include <optional>
+
+#include "base/FileBytes.h"
 
 namespace kwibo {
 
@@ -32,8 +35,8 @@ class ImageBox : public QLabel {
 public:
     ImageBox(QWidget* parent, const QString& name);
 
-    // Loads a picture file, decoded for the shown size; a file that cannot be
-    // read leaves the image empty.
+    // Loads a picture file (readPictureAt), decoded for the shown size; a
+    // file that cannot be read or is refused leaves the image empty.
     void loadPicture(const QString& path);
     // Shows a picture, scaled smoothly to the shown size unless it has that size.
     void setPicture(const QPixmap& picture, const QString& sourcePath);
@@ -71,10 +74,14 @@ protected:
 
 private:
     void showPicture();
+    void forgetFile();
 
     QString sourcePath_;
     QPixmap given_;          // the picture as set; empty when it is read from sourcePath_
     bool fromFile_ = false;
+    FileStamp fileStamp_;  // the version of sourcePath_ last decoded or failed
+    bool fileFailed_ = false;
+    QSize decodedSize_;
     bool border_ = false;
     Outline borderOutline_;
     std::optional<QColor> verdict_;

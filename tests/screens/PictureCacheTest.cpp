@@ -1,0 +1,247 @@
+// Pictures that a parent put in place of the game's own: sizes read from the
+// header, a bound on pixels, decoding at the size shown, a failed file not
+// read again, a bounded cache and files that are not files.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QtEndian>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "support/StuckReaderWatch.h"
+#include "support/TempFolder.h"
+#include "widgets/ImageBox.h"
+#include "widgets/PictureCache.h"
+#include "widgets/PictureFile.h"
+
+namespace kwibo {
+namespace {
+
+namespace fs = std::filesystem;
+using fixtures::StuckReaderWatch;
+using fixtures::TempFolder;
+using fixtures::writeFile;
+
+quint32 crc32(const std::string& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::string bigEndian32(quint32 value)
+{
+    std::string bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+std::string pngChunk(const std::string& type, const std::string& data)
+{
+    return bigEndian32(static_cast<quint32>(data.size())) + type + data + bigEndian32(crc32(type + data));
+}
+
+// A PNG file of the given size whose pixel data is a few bytes of nothing,
+// so that only its header can be read.
+std::string pngHeaderOnly(quint32 width, quint32 height)
+{
+    return std::string("\x89PNG\r\n\x1A\n", 8)
+           + pngChunk("IHDR", bigEndian32(width) + bigEndian32(height) + std::string("\x08\x02\x00\x00\x00", 5))
+           + pngChunk("IDAT", std::string(8, '\x55')) + pngChunk("IEND", "");
+}
+
+std::string encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toStdString();
+}
+
+std::string pictureFile(int width, int height, const char* format, QRgb color = qRgb(200, 40, 40))
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    return encoded(image, format);
+}
+
+int lineCount(const std::string& text)
+{
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+class PictureTest : public ::testing::Test {
+protected:
+    QString write(const std::string& name, const std::string& bytes) const
+    {
+        writeFile(folder.path() / name, bytes);
+        return path(name);
+    }
+    QString path(const std::string& name) const { return QString::fromStdString((folder.path() / name).string()); }
+
+    TempFolder folder;
+};
+
+TEST_F(PictureTest, SizesComeFromTheHeaderAndPicturesAboveTheBoundAreRefused)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+        QSize within1024;  // the size readPictureWithin(1024) gives; empty for none
+        bool refused;
+    } cases[] = {
+        {"20000 x 20000, header only", pngHeaderOnly(20000, 20000), {}, true},
+        {"7072 x 7072 is past 50 million pixels", pngHeaderOnly(7072, 7072), {}, true},
+        {"10000 x 5000 is exactly the bound, header only: read and found broken", pngHeaderOnly(10000, 5000), {}, false},
+        {"3000 x 1500 PNG decodes at 1024 x 512", pictureFile(3000, 1500, "PNG"), {1024, 512}, false},
+        {"1500 x 3000 JPEG decodes at 512 x 1024", pictureFile(1500, 3000, "JPEG"), {512, 1024}, false},
+        {"300 x 200 PNG decodes whole", pictureFile(300, 200, "PNG"), {300, 200}, false},
+        {"a PNG named .gif is read by its bytes", pictureFile(40, 30, "PNG"), {40, 30}, false},
+        {"bytes of no picture", std::string(100, 'x'), {}, false},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = write("picture" + std::to_string(index++) + ".gif", c.bytes);
+        ::testing::internal::CaptureStderr();
+        const QImage image = readPictureWithin(file, 1024);
+        const std::string warnings = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(image.isNull(), c.within1024.isEmpty());
+        if (!image.isNull()) {
+            EXPECT_EQ(image.size(), c.within1024);
+        }
+        const bool warned = warnings.find("kwibo: " + file.toStdString()) != std::string::npos;
+        EXPECT_EQ(warned, c.refused) << warnings;
+    }
+}
+
+TEST_F(PictureTest, AtAGivenSizeAPictureIsStretchedToIt)
+{
+    const QString file = write("wide.png", pictureFile(3000, 1500, "PNG", qRgb(10, 200, 30)));
+    const QImage image = readPictureAt(file, {90, 120});
+    EXPECT_EQ(image.size(), QSize(90, 120));
+    EXPECT_EQ(image.pixel(45, 60), qRgb(10, 200, 30));
+}
+
+TEST_F(PictureTest, AFailedOrRefusedFileIsNotReadAgainUntilItChanges)
+{
+    PictureCache cache;
+    const QString broken = write("broken.gif", std::string(100, 'x'));
+    const QString huge = write("huge.gif", pngHeaderOnly(20000, 20000));
+    ::testing::internal::CaptureStderr();
+    for (const QSize size : {QSize(70, 70), QSize(130, 120), QSize(70, 70)}) {
+        EXPECT_TRUE(cache.picture(broken, size).isNull());
+        EXPECT_TRUE(cache.picture(huge, size).isNull());
+    }
+    cache.decodeAhead({broken, huge});
+    EXPECT_EQ(lineCount(::testing::internal::GetCapturedStderr()), 1) << "one warning for the refused file";
+    EXPECT_EQ(cache.holdings().decodes, 2);
+
+    // A parent puts a good picture in place of the broken one.
+    const QString replacement = write("new.gif", pictureFile(50, 50, "PNG"));
+    fs::rename(replacement.toStdString(), broken.toStdString());
+    EXPECT_EQ(cache.picture(broken, {70, 70}).size(), QSize(70, 70));
+    EXPECT_EQ(cache.holdings().decodes, 3);
+}
+
+TEST_F(PictureTest, ThreeHundredSizesLeaveTheSizesInUseAndAFewOthers)
+{
+    PictureCache cache;
+    std::vector<QString> files;
+    for (int i = 0; i < 3; ++i)
+        files.push_back(write("dier" + std::to_string(i) + ".gif", pictureFile(200, 200, "PNG")));
+
+    std::vector<QSize> lastSizes;
+    for (int step = 1; step <= 300; ++step) {
+        const QSize grid(60 + step, 60 + step);
+        const QSize scene(120 + step, 110 + step);
+        for (const QString& file : files) {
+            EXPECT_EQ(cache.picture(file, grid).size(), grid);
+            EXPECT_EQ(cache.picture(file, scene).size(), scene);
+        }
+        if (step >= 299) {
+            lastSizes.push_back(grid);
+            lastSizes.push_back(scene);
+        }
+    }
+    ASSERT_EQ(static_cast<int>(lastSizes.size()), PictureCache::kKeptSizes);
+
+    const PictureCache::Holdings held = cache.holdings();
+    EXPECT_EQ(held.decodes, 3) << "every new size was scaled from the decoded file";
+    EXPECT_EQ(held.sources, 3);
+    EXPECT_EQ(held.pictures, 3 * PictureCache::kKeptSizes);
+    qint64 expectedBytes = 3 * 200 * 200 * 4;
+    for (const QSize size : lastSizes)
+        expectedBytes += 3 * static_cast<qint64>(size.width()) * size.height() * 4;
+    EXPECT_EQ(held.bytes, expectedBytes);
+
+    // A size still held is given again, not made again.
+    EXPECT_EQ(cache.picture(files[0], lastSizes[0]).cacheKey(), cache.picture(files[0], lastSizes[0]).cacheKey());
+}
+
+TEST_F(PictureTest, DecodingAheadLeavesNothingToDecodeWhenThePicturesAreShown)
+{
+    PictureCache cache;
+    const QString large = write("large.gif", pictureFile(2400, 1600, "PNG", qRgb(0, 0, 250)));
+    const QString small = write("small.gif", pictureFile(80, 80, "BMP", qRgb(250, 0, 0)));
+    cache.decodeAhead({large, small, path("missing.gif")});
+    cache.decodeAhead({large, small});
+    EXPECT_EQ(cache.holdings().decodes, 2) << "each file once; a missing file is not opened";
+
+    EXPECT_EQ(cache.picture(large, {133, 126}).toImage().pixel(60, 60), qRgb(0, 0, 250));
+    EXPECT_EQ(cache.picture(small, {69, 70}).toImage().pixel(30, 30), qRgb(250, 0, 0));
+    EXPECT_TRUE(cache.picture(path("missing.gif"), {69, 70}).isNull());
+    EXPECT_EQ(cache.holdings().decodes, 2);
+    EXPECT_EQ(cache.holdings().sources, 2);
+    EXPECT_LE(cache.holdings().bytes, 1024 * 683 * 4 + 80 * 80 * 4 + 133 * 126 * 4 + 69 * 70 * 4)
+        << "the large file is held at most 1024 pixels wide";
+}
+
+TEST_F(PictureTest, AFifoIsNeverOpened)
+{
+    const fs::path fifo = folder.path() / "dier0.gif";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    StuckReaderWatch watch({fifo});
+    PictureCache cache;
+    cache.decodeAhead({path("dier0.gif")});
+    EXPECT_TRUE(cache.picture(path("dier0.gif"), {70, 70}).isNull());
+    EXPECT_EQ(cache.holdings().decodes, 0);
+    ImageBox box(nullptr, QStringLiteral("img01"));
+    box.resize(200, 100);
+    box.loadPicture(path("dier0.gif"));
+    EXPECT_TRUE(box.pixmap().isNull());
+    EXPECT_TRUE(readPictureAt(path("dier0.gif"), {10, 10}).isNull());
+    EXPECT_FALSE(watch.finish()) << "a picture reader waited on the FIFO";
+}
+
+TEST_F(PictureTest, ABackgroundIsDecodedForItsShownSizeAndARefusedOneLeftEmpty)
+{
+    ImageBox box(nullptr, QStringLiteral("img01"));
+    box.resize(200, 100);
+    box.show();
+    box.loadPicture(write("rif1.jpg", pictureFile(3000, 2000, "JPEG")));
+    EXPECT_EQ(box.pixmap().size(), box.shownPixels());
+    box.resize(300, 150);
+    EXPECT_EQ(box.pixmap().size(), box.shownPixels());
+
+    ::testing::internal::CaptureStderr();
+    box.loadPicture(write("rif2.jpg", pngHeaderOnly(20000, 20000)));
+    box.resize(320, 160);
+    box.loadPicture(path("rif2.jpg"));
+    EXPECT_TRUE(box.pixmap().isNull());
+    EXPECT_EQ(lineCount(::testing::internal::GetCapturedStderr()), 1);
+}
+
+}  // namespace
+}  // namespace kwibo
