@@ -1,0 +1,3 @@
+#pragma once
+#include "base/Name.h"
+#include <widgets/Picture.h>

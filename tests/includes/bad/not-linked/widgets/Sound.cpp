@@ -1,0 +1,2 @@
+#include "widgets/Picture.h"
+#include "media/Audio.h"

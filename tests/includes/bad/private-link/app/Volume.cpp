@@ -1,0 +1,2 @@
+#include "screens/Intro.h"
+#include <media/Audio.h>

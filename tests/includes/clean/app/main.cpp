@@ -1,0 +1,3 @@
+#include "screens/Intro.h"
+#include <widgets/Picture.h>
+#include <base/Name.h>

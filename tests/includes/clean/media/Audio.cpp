@@ -1,0 +1,2 @@
+#include "media/Audio.h"
+#include "base/Name.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include <rules/Turn.h>
+#include <SDL2/SDL_mixer.h>

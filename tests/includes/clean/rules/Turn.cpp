@@ -1,0 +1,2 @@
+#include <rules/Turn.h>
+#include <sys/stat.h>

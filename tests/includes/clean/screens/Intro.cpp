@@ -1,0 +1,3 @@
+#include "screens/Intro.h"
+#include "media/Audio.h"
+#  include <rules/Turn.h>
