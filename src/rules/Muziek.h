@@ -15,9 +15,10 @@ constexpr int kChosenTunePlayCount = 20;
 // The MIDI file of tune 1..8; empty for any other number.
 std::string_view tuneFileName(int tuneNumber);
 
-// The full path of a tune file: <current directory>/Geluid/<file>, and when no
-// such file exists, <program folder>/Geluid/<file>, so the music also plays
-// when the game is started from another folder.
+// The full path of a tune file: <current directory>/Geluid/<file> when that
+// file exists, else the file in the Geluid folder of runtimeFolder() (beside
+// the program, or ../share/kwibo/Geluid of an installed one), so the music
+// also plays when the game is started from another folder.
 std::string tunePath(std::string_view fileName);
 
 // Sets the start-up tune and starts playing.

@@ -13,6 +13,8 @@ void UniqueRandomNumbers::InitRandomNumbers(std::int32_t lo, std::int32_t hi)
     poolPosition_ = 0;
     rangeLow_ = lo;
     rangeHigh_ = hi;
+    // Like every draw of the game, a fill starts from a clock reseed; the
+    // numbers themselves take the clock only when the generator is set up.
     RandomSource::instance().reseedFromClock();
     for (auto& number : randomPool_)
         number = RandomInRange(lo, hi);
@@ -67,6 +69,10 @@ void UniqueRandomNumbers::setUpGenerator(std::int32_t rangeSize)
         product *= 2;
     multiplier_ = product + 1;
 
+    // Any increment that shares no prime factor with the range size gives the
+    // full period. Starting from 0.66 of the size and counting down picks the
+    // one that gives the game its orders (for nine animals the cycle
+    // 0, 5, 7, 6, 2, 4, 3, 8, 1), so the factor stays as it is.
     increment_ = static_cast<std::int64_t>(std::floor(rangeSize * 0.66));
     auto sharesFactor = [this] {
         for (const auto factor : primeFactors_) {
@@ -78,6 +84,7 @@ void UniqueRandomNumbers::setUpGenerator(std::int32_t rangeSize)
     while (sharesFactor())
         --increment_;
 
+    // The only random part: where in the cycle the numbers start.
     RandomSource::instance().reseedFromClock();
     generatorState_ = RandomSource::instance().nextFraction();
 }

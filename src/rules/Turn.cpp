@@ -57,6 +57,8 @@ void Turn::DrawNumbers()
 
 void Turn::ShowAnimals()
 {
+    // Every draw of the game is seeded afresh from the clock, so it depends on
+    // the moment it is made, not on the draws before it.
     auto& random = RandomSource::instance();
     random.reseedFromClock();
     showDraw_ = static_cast<int>(random.nextFraction() * exercise_.largestDraw + 1);

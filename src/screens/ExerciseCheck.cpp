@@ -39,7 +39,11 @@ void ExerciseScreen::on_cmdControleer_clicked()
 
     {
         // Another copy of the game that checks at the same moment waits, and
-        // then inserts into the table as this one left it.
+        // then inserts into the table as this one left it. The table is
+        // loaded right before the insert, because the file may have changed
+        // since this screen last read it (the other exercise screen, another
+        // running game), and loaded again after the save, so the top-10 list
+        // shows the table as it now stands in the file.
         const FileLock tableLock = ScoresFile.lock();
         LoadScores();
         InsertScore();

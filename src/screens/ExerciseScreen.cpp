@@ -47,8 +47,11 @@ ExerciseScreen::ExerciseScreen(const ExerciseConfig& config)
     setObjectName(QString::fromStdString(config.objectName));
     setWindowTitle(QString::fromStdString(config.title));
     setBackground(this, vbColor(palette::kFormGrey));
+    // The window's design size, 1395 x 741 pixels, larger than the 800 x 560
+    // play area. The screen is always shown filling its display, so this size
+    // holds only while it is hidden; until then the play area keeps scale 1
+    // from the top-left corner.
     resize(twips(20925), twips(11115));
-    // Until it is shown the screen keeps scale 1 from its top-left corner.
     layout_.followWindowSize();
 
     tmrTitel = new QTimer(this);
