@@ -26,7 +26,7 @@
 #include "screens/HelpScreen.h"
 #include "screens/ScoresScreen.h"
 #include "support/Controls.h"
-#include "support/TempFolder.h"
+#include "support/GameFolder.h"
 #include "widgets/Prompts.h"
 
 namespace kwibo {
@@ -90,11 +90,6 @@ class FlowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The game's pictures and sounds, and a table file of the test's own.
-        for (const char* folder : {"Beeld", "Geluid"})
-            std::filesystem::create_directory_symlink(KWIBO_SOURCE_DIR "/assets/" + std::string(folder),
-                                                      folder_.path() / folder);
-        std::filesystem::create_directories(folder_.path() / "Data");
         setProgramFolder(folder_.path());
         setSoundOutput(std::make_unique<testing::RecordingSoundOutput>());
         setMediaPlayer(std::make_unique<testing::RecordingMediaPlayer>());
@@ -110,7 +105,7 @@ protected:
     }
 
     int programEnds_ = 0;
-    fixtures::TempFolder folder_;
+    fixtures::GameFolder folder_;
 };
 
 const QString kCloseTitle = QStringLiteral("EINDE VAN 'KWIBO'.");

@@ -18,7 +18,7 @@
 #include "screens/Services.h"
 #include "support/Controls.h"
 #include "support/StandIns.h"
-#include "support/TempFolder.h"
+#include "support/GameFolder.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
 
@@ -34,11 +34,6 @@ class PanelsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The pictures and sounds of the game, and a table file of the test's own.
-        for (const char* folder : {"Beeld", "Geluid"})
-            std::filesystem::create_directory_symlink(KWIBO_SOURCE_DIR "/assets/" + std::string(folder),
-                                                      folder_.path() / folder);
-        std::filesystem::create_directories(folder_.path() / "Data");
         setProgramFolder(folder_.path());
         auto player = std::make_unique<testing::RecordingMediaPlayer>();
         player_ = player.get();
@@ -73,7 +68,7 @@ protected:
         screen->on_tmrTitel_timeout();  // the title bar shows the rotating text
     }
 
-    fixtures::TempFolder folder_;
+    fixtures::GameFolder folder_;
     testing::RecordingMediaPlayer* player_ = nullptr;
 };
 

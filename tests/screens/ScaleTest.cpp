@@ -17,7 +17,7 @@
 #include "screens/ScoresScreen.h"
 #include "screens/Services.h"
 #include "support/StandIns.h"
-#include "support/TempFolder.h"
+#include "support/GameFolder.h"
 #include "support/Controls.h"
 #include "widgets/ImageBox.h"
 #include "widgets/OutlinedLabel.h"
@@ -223,10 +223,6 @@ class RelayoutTest : public ::testing::Test {
 protected:
     RelayoutTest()
     {
-        for (const char* folder : {"Beeld", "Geluid"})
-            std::filesystem::create_directory_symlink(KWIBO_SOURCE_DIR "/assets/" + std::string(folder),
-                                                      folder_.path() / folder);
-        std::filesystem::create_directories(folder_.path() / "Data");
         setProgramFolder(folder_.path());
         setSoundOutput(std::make_unique<testing::RecordingSoundOutput>());
         RandomSource::instance().useFixedSeed(3);
@@ -239,7 +235,7 @@ protected:
         RandomSource::instance().useClock();
     }
 
-    fixtures::TempFolder folder_;
+    fixtures::GameFolder folder_;
 };
 
 TEST_F(RelayoutTest, AResizeRedrawsWhatThePhaseShowsAndNothingMore)
