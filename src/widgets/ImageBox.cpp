@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "widgets/PictureFile.h"
+#include "widgets/SharperPicture.h"
 
 namespace kwibo {
 namespace {
@@ -91,7 +91,7 @@ void ImageBox::showPicture()
         const FileStamp stamp = fileStamp(QFile::encodeName(sourcePath_).toStdString());
         if (shown.isEmpty() || (stamp == fileStamp_ && (fileFailed_ || decodedSize_ == shown)))
             return;
-        const QImage image = readPictureAt(sourcePath_, shown);
+        const QImage image = readSharpestPictureAt(sourcePath_, shown);
         fileStamp_ = stamp;
         fileFailed_ = image.isNull();
         decodedSize_ = shown;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "widgets/PictureFile.h"
+#include "widgets/SharperPicture.h"
 
 namespace kwibo {
 namespace {
@@ -44,7 +44,7 @@ void PictureCache::decodeAhead(const QStringList& paths)
         auto result = std::make_shared<std::promise<QImage>>();
         source.pending = result->get_future().share();
         ++decodes_;
-        decoders_.start([result, path] { result->set_value(readPictureWithin(path, kSourceSide)); });
+        decoders_.start([result, path] { result->set_value(readSharpestPictureWithin(path, kSourceSide)); });
     }
 }
 
@@ -56,7 +56,7 @@ PictureCache::Source& PictureCache::upToDate(const QString& path)
         source = {};
         source.stamp = stamp;
         if (stamp.regular) {
-            source.image = readPictureWithin(path, kSourceSide);
+            source.image = readSharpestPictureWithin(path, kSourceSide);
             ++decodes_;
         }
         source.decoded = true;

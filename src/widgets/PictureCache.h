@@ -18,7 +18,8 @@ namespace kwibo {
 
 // The pictures of a screen's picture files at the sizes they are shown at.
 // Each file is decoded once into a source of at most kSourceSide pixels on
-// its longest side (a smaller picture whole), so a new size is scaled from
+// its longest side (a smaller picture whole; a game GIF's sharper PNG in its
+// place, see SharperPicture.h), so a new size is scaled from
 // that source and never decodes the file again; decodeAhead does this on
 // worker threads before the pictures are needed. A file is read again only
 // when it changed (another file, size or time), so a failed or refused file

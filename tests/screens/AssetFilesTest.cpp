@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
@@ -21,7 +22,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -176,6 +179,79 @@ TEST(AssetTitle, ShowsNoneOfTheAnimals)
         ASSERT_FALSE(animal.isNull()) << c.file;
         for (const int side : {70, 94, 130})
             EXPECT_GT(bestMatch(title, animal, side), 50.0) << c.file << " at " << side << " pixels";
+    }
+}
+
+// Each GIF the tools made has a sharper RGBA PNG of the same art and outline
+// beside it, listed with the GIF's SHA-256 in hires.txt, and the list names
+// no other file: the program shows the PNG while the GIF is the listed one.
+TEST(AssetSharperPicture, EveryGameGifHasAPngOfItsArtListedWithTheGifsHash)
+{
+    const QByteArray list = readAsset(QStringLiteral("Beeld/hires.txt"));
+    ASSERT_FALSE(list.isEmpty()) << "Beeld/hires.txt is missing";
+    std::map<std::string, QByteArray> listed;
+    for (const QByteArray& line : list.split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QList<QByteArray> fields = line.split(' ');
+        ASSERT_EQ(fields.size(), 3) << "not \"<sha256>  <gif>\": " << line.toStdString();
+        listed[fields[2].toStdString()] = fields[0];
+    }
+    std::set<std::string> gifs;
+    for (const PictureCase& c : pictureCases()) {
+        if (c.kind != PictureKind::Background)
+            gifs.insert(c.file);
+    }
+    std::set<std::string> names;
+    for (const auto& [name, hash] : listed)
+        names.insert(name);
+    EXPECT_EQ(names, gifs) << "hires.txt lists other files than the game's GIFs";
+
+    for (const std::string& file : gifs) {
+        SCOPED_TRACE(file);
+        const QString gifPath = QStringLiteral("Beeld/") + QString::fromStdString(file);
+        const QByteArray gifBytes = readAsset(gifPath);
+        EXPECT_EQ(QCryptographicHash::hash(gifBytes, QCryptographicHash::Sha256).toHex(), listed[file]);
+
+        const QString pngPath = QString(gifPath).replace(QLatin1String(".gif"), QLatin1String(".png"));
+        ASSERT_TRUE(readAsset(pngPath).startsWith("\x89PNG")) << "no PNG beside it";
+        const QImage png = QImage(kAssets + pngPath).convertToFormat(QImage::Format_ARGB32);
+        const QImage gif = QImage(kAssets + gifPath).convertToFormat(QImage::Format_ARGB32);
+        // Large enough for the largest place at 3840 x 2160 (a scene animal
+        // 500 pixels high, the title on the thank-you screen 1207 wide), and
+        // the GIF's shape.
+        EXPECT_GE(png.width(), 2 * gif.width());
+        EXPECT_NEAR(double(png.width()) / png.height(), double(gif.width()) / gif.height(), 0.01);
+        EXPECT_GE(std::max(png.width(), png.height()), 500);
+
+        // Smooth edges: many pixels partly transparent, where the GIF has none.
+        int partly = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x)
+                partly += qAlpha(png.pixel(x, y)) > 0 && qAlpha(png.pixel(x, y)) < 255 ? 1 : 0;
+        EXPECT_GT(partly, png.width() * 2) << "the PNG's edges are not smooth";
+
+        // The same art and outline: shrunk to the GIF's size, its opaque
+        // pixels are where the GIF's are, and its colours are the GIF's.
+        const QImage small = png.scaled(gif.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        int disagree = 0;
+        int opaque = 0;
+        double colourDifference = 0;
+        for (int y = 0; y < gif.height(); ++y) {
+            for (int x = 0; x < gif.width(); ++x) {
+                const QRgb a = small.pixel(x, y);
+                const QRgb b = gif.pixel(x, y);
+                disagree += (qAlpha(a) >= 128) != (qAlpha(b) >= 128) ? 1 : 0;
+                if (qAlpha(a) >= 250 && qAlpha(b) == 255) {
+                    ++opaque;
+                    colourDifference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                                        + std::abs(qBlue(a) - qBlue(b));
+                }
+            }
+        }
+        ASSERT_GT(opaque, 0);
+        EXPECT_LT(disagree, opaque * 3 / 100) << "the outline differs from the GIF's";
+        EXPECT_LT(colourDifference / opaque, 30.0) << "the colours differ from the GIF's";
     }
 }
 

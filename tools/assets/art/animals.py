@@ -1,10 +1,13 @@
 """Renders the animal pictures dier0..8.gif (reef) and dierB0..6.gif (savannah) from Twemoji,
-and writes their Dutch names to namen.txt beside them."""
+each with a high-resolution PNG of the same art and outline beside it for large screens, and
+writes their Dutch names to namen.txt beside them."""
 
-from common import add_outline, asset_path, fit_square, render_emoji, save_gif
+from common import HighResolutionList, add_outline, asset_path, fit_square, render_emoji
 
 SIDE = 240
 OUTLINE = 4
+# Scene pictures are shown up to 500 pixels high on a 3840 x 2160 screen.
+HIRES_SIDE = 512
 
 # (file, Twemoji code, recolouring, Dutch name): each animal differs from the others in shape and colour.
 REEF = [
@@ -31,9 +34,11 @@ SAVANNAH = [
 ]
 
 
-def animal_picture(code, recolour):
-    art = fit_square(render_emoji(code, 512, recolour), SIDE, OUTLINE + 2)
-    return add_outline(art, OUTLINE)
+def animal_picture(code, recolour, side=SIDE, smooth=False):
+    """The animal on a square of `side` pixels, its outline and margin in proportion."""
+    outline = OUTLINE * side / SIDE
+    art = fit_square(render_emoji(code, max(512, 2 * side), recolour), side, round(outline + 2 * side / SIDE))
+    return add_outline(art, outline, smooth=smooth)
 
 
 NAMES_HEADER = """\
@@ -50,8 +55,11 @@ def write_names(path):
 
 
 def main():
+    hires = HighResolutionList()
     for name, code, recolour, _ in REEF + SAVANNAH:
-        save_gif(animal_picture(code, recolour), asset_path("Beeld", name + ".gif"))
+        hires.save(animal_picture(code, recolour), animal_picture(code, recolour, HIRES_SIDE, smooth=True),
+                   asset_path("Beeld", name + ".gif"))
+    hires.write(asset_path("Beeld", "hires.txt"))
     write_names(asset_path("Beeld", "namen.txt"))
 
 

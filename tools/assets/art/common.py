@@ -1,5 +1,6 @@
 """Helpers shared by the picture scripts: emoji rendering, outlines, GIF output."""
 
+import hashlib
 import os
 import subprocess
 import tempfile
@@ -67,16 +68,19 @@ def outline_colour(img):
     return tuple(int(c * 0.3) for c in mean) + (255,)
 
 
-def add_outline(img, width, colour=None):
-    """Puts the art on a rounded, hard-edged silhouette `width` pixels wider on every side.
+def add_outline(img, width, colour=None, smooth=False):
+    """Puts the art on a rounded silhouette `width` pixels wider on every side.
 
-    The silhouette's edge is the only edge that meets the background, and it is fully
-    opaque, so a one-bit transparency mask cuts it cleanly over any background.
+    The silhouette's edge is the only edge that meets the background. It is hard-edged and
+    fully opaque, so that a one-bit transparency mask cuts it cleanly over any background,
+    or `smooth`: the same edge with its partly covered pixels partly transparent.
     """
     colour = colour or outline_colour(img)
     big = img.getchannel("A").resize((img.width * 4, img.height * 4), Image.BILINEAR)
     grown = big.filter(ImageFilter.GaussianBlur(width * 4 * 0.6)).point(lambda a: 255 if a > 10 else 0)
-    grown = grown.resize(img.size, Image.BOX).point(lambda a: 255 if a >= 128 else 0)
+    grown = grown.resize(img.size, Image.BOX)
+    if not smooth:
+        grown = grown.point(lambda a: 255 if a >= 128 else 0)
     base = Image.new("RGBA", img.size, colour)
     base.putalpha(grown)
     base.alpha_composite(img)
@@ -98,3 +102,34 @@ def save_gif(img, path):
 
 def save_png(img, path):
     img.save(path, optimize=True)
+
+
+class HighResolutionList:
+    """Beeld/hires.txt: the SHA-256 of each GIF that has a high-resolution PNG beside it, in
+    the form sha256sum writes. The program shows the PNG only while the GIF is still the one
+    listed, so a GIF that a parent replaced wins."""
+
+    HEADER = ("# De GIF-bestanden die de tools maakten, elk met een scherpere PNG ernaast.\n"
+              "# De PNG wordt alleen getoond zolang de GIF deze is: een vervangen GIF gaat voor.\n")
+
+    def __init__(self):
+        self.lines = []
+
+    def save(self, img, hires, gif_path):
+        """Saves `img` as the GIF and `hires` as the PNG of the same name, and lists the GIF."""
+        save_gif(img, gif_path)
+        save_png(hires, os.path.splitext(gif_path)[0] + ".png")
+        with open(gif_path, "rb") as gif:
+            self.lines.append(f"{hashlib.sha256(gif.read()).hexdigest()}  {os.path.basename(gif_path)}\n")
+
+    def write(self, path):
+        """Writes the list into `path`, keeping the entries of other GIFs already there."""
+        names = {line.split()[1] for line in self.lines}
+        kept = []
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as old:
+                kept = [line for line in old if line.strip() and not line.startswith("#")
+                        and line.split()[1] not in names]
+        with open(path, "w", encoding="utf-8", newline="\n") as out:
+            out.write(self.HEADER)
+            out.writelines(sorted(kept + self.lines, key=lambda line: line.split()[1]))

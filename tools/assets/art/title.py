@@ -1,15 +1,19 @@
 """Draws the title picture kwibo.gif: the word KWIBO in bouncy coloured letters above sea waves
-with bubbles, stars and shells. No animal is drawn, so that the picture cannot be taken for one
-of the animals of the game."""
+with bubbles, stars and shells, and beside it kwibo.png, the same picture three times as large
+for large screens. No animal is drawn, so that the picture cannot be taken for one of the
+animals of the game."""
 
 import math
 
 from PIL import Image, ImageDraw, ImageFont
 
-from common import TITLE_FONT, add_outline, asset_path, save_gif
+from common import TITLE_FONT, HighResolutionList, add_outline, asset_path
 
 WIDTH, HEIGHT = 494, 302
+# The drawing functions draw at SCALE times the picture's size (in WIDTH x HEIGHT pixels);
+# title_picture sets it for the size it makes.
 SCALE = 2
+HIRES_FACTOR = 3
 LETTERS = [("K", (235, 64, 52)), ("W", (255, 150, 30)), ("I", (60, 180, 75)), ("B", (40, 130, 220)),
            ("O", (150, 80, 200))]
 OUTLINE = (60, 40, 90, 255)
@@ -19,8 +23,8 @@ WHITE = (255, 255, 255, 255)
 def letter(char, colour, size):
     font = ImageFont.truetype(TITLE_FONT, size)
     box = font.getbbox(char, stroke_width=size // 14)
-    img = Image.new("RGBA", (box[2] - box[0] + 8, box[3] - box[1] + 8), (0, 0, 0, 0))
-    ImageDraw.Draw(img).text((4 - box[0], 4 - box[1]), char, font=font, fill=colour + (255,),
+    img = Image.new("RGBA", (box[2] - box[0] + 4 * SCALE, box[3] - box[1] + 4 * SCALE), (0, 0, 0, 0))
+    ImageDraw.Draw(img).text((2 * SCALE - box[0], 2 * SCALE - box[1]), char, font=font, fill=colour + (255,),
                              stroke_width=size // 14, stroke_fill=WHITE)
     return img
 
@@ -112,16 +116,21 @@ def draw_sea(canvas):
     shell(draw, 372, 284, 22, (255, 205, 150, 255))
 
 
-def title_picture():
+def title_picture(factor=1, smooth=False):
+    """The picture at `factor` times WIDTH x HEIGHT, drawn at twice that size and shrunk."""
+    global SCALE
+    SCALE = 2 * factor
     canvas = Image.new("RGBA", (WIDTH * SCALE, HEIGHT * SCALE), (0, 0, 0, 0))
     draw_sea(canvas)
     draw_lettering(canvas)
-    canvas = canvas.convert("RGBa").resize((WIDTH, HEIGHT), Image.LANCZOS).convert("RGBA")
-    return add_outline(canvas, 3, OUTLINE)
+    canvas = canvas.convert("RGBa").resize((WIDTH * factor, HEIGHT * factor), Image.LANCZOS).convert("RGBA")
+    return add_outline(canvas, 3 * factor, OUTLINE, smooth=smooth)
 
 
 def main():
-    save_gif(title_picture(), asset_path("Beeld", "kwibo.gif"))
+    hires = HighResolutionList()
+    hires.save(title_picture(), title_picture(HIRES_FACTOR, smooth=True), asset_path("Beeld", "kwibo.gif"))
+    hires.write(asset_path("Beeld", "hires.txt"))
 
 
 if __name__ == "__main__":
