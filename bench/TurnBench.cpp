@@ -1,8 +1,12 @@
-// Starting a turn of exercise 1 with the committed animal pictures: drawing
-// the numbers, reading the pictures from disk and showing the scene, with the
-// screen shown at 800 x 560, 1544 x 1080 and 3088 x 2160 (scales 1, 1.93 and
-// 3.86). It must stay well inside one frame so the scene appears at once.
-// Also a relayout of the shown screen from scale 1 to scale 2.
+// Starting a turn of exercise 1 with the committed animal pictures (their
+// sharp PNGs): drawing the numbers, reading the pictures from disk and
+// showing the scene, with the screen shown at 800 x 560, 1544 x 1080,
+// 3088 x 2160 and 3840 x 2160 (scales 1, 1.93 and 3.86). It must stay well
+// inside one frame so the scene appears at once: warm, with the screen's
+// picture cache holding the pictures at their sizes (every turn after the
+// first), and cold, the first turn of a screen just shown, whose decodes
+// ahead have only just started. Also a relayout of the shown screen from
+// scale 1 to scale 2.
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +46,32 @@ BENCHMARK(StartTurnExerciseOne)
     ->Args({800, 560})
     ->Args({1544, 1080})
     ->Args({3088, 2160})
+    ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The first turn of a new screen, right after it is shown: the cache is empty
+// and waits for the decodes it has started on showing.
+void StartFirstTurnColdCache(benchmark::State& state)
+{
+    const QSize client(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = shownScreen(client);
+        state.ResumeTiming();
+        screen->StartTurn();
+        state.PauseTiming();
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(StartFirstTurnColdCache)
+    ->Args({800, 560})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
