@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <tuple>
 
 #include "rules/PlayerName.h"
 #include "screens/Globals.h"
@@ -14,6 +15,7 @@
 #include "widgets/FullScreen.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
+#include "widgets/RectShape.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/Twips.h"
 
@@ -53,6 +55,8 @@ EndScreen::EndScreen()
         Label1->setText(breakCountingBlanks(kThanks, QFontMetricsF(Label1->font()), Label1->width()));
         Label1->resize(Label1->width(), std::max(Label1->height(), Label1->sizeHint().height()));
     });
+
+    std::tie(Line1, Line2) = makePlayAreaEdge(layout_, this);
 
     Timer1.setInterval(3500);
     connect(&Timer1, &QTimer::timeout, this, &EndScreen::on_Timer1_timeout);

@@ -10,12 +10,11 @@ class QLabel;
 namespace kwibo {
 
 class ImageBox;
+class RectShape;
 
 // The thank-you screen frmEinde: greets the player by name and ends the
 // program 3.5 seconds after it has loaded, whatever the player does: a close
-// request from the window manager is refused. Unlike the exercise screens it
-// draws no edge lines: it has no play-area picture for them to border, so on
-// the plain grey they would only cross the screen.
+// request from the window manager is refused.
 class EndScreen : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +26,8 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* lblNaam = nullptr;
     QLabel* Label1 = nullptr;
+    RectShape* Line1 = nullptr;
+    RectShape* Line2 = nullptr;
     QTimer Timer1;
 
 protected:

@@ -14,14 +14,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 
 #include "support/Controls.h"
@@ -37,7 +35,6 @@
 #include "screens/Services.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
-#include "widgets/Palette.h"
 #include "widgets/Prompts.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/Twips.h"
@@ -259,37 +256,6 @@ TEST_F(DisplaysTest, AnOpenResultBoxFollowsItsScreenWhenItShrinksOrMovesToASmall
             << "the box moves with its screen to the other display";
         EXPECT_FALSE(box.frameGeometry().intersects(answerFrame()));
     });
-}
-
-TEST_F(DisplaysTest, TheThankYouScreenDrawsNoEdgeLineWhereTheExerciseScreenDrawsItsOwn)
-{
-    // On the 1024 x 768 display the play area is as wide as the screen and
-    // ends above its bottom: the exercise screen marks that edge with Line1.
-    ExerciseScreen& screen = showOn(Xga);
-    const QRect line1 = find("Line1")->geometry();
-    ASSERT_TRUE(find("Line1")->isVisible());
-    ASSERT_LT(line1.bottom(), screen.height() - 1);
-    EXPECT_EQ(screen.grab().toImage().pixelColor(line1.center()), vbColor(palette::kWhite));
-
-    EndScreen* end = showEndScreen();
-    end->Timer1.stop();
-    end->setScreen(display(Xga));
-    QApplication::processEvents();
-    ASSERT_EQ(end->geometry(), display(Xga)->availableGeometry());
-    // Outside its picture and its texts the thank-you screen is the form's plain grey.
-    QRegion content;
-    for (const QWidget* shown : std::initializer_list<const QWidget*>{end->imgEinde, end->Label2, end->lblNaam, end->Label1})
-        content += shown->geometry();
-    const QImage shot = end->grab().toImage();
-    const QColor grey = vbColor(palette::kFormGrey);
-    int stray = 0;
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            if (!content.contains(QPoint(x, y)) && shot.pixelColor(x, y) != grey)
-                ++stray;
-        }
-    }
-    EXPECT_EQ(stray, 0) << "pixels that are not the form's grey outside the content";
 }
 
 }  // namespace
