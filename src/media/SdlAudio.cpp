@@ -44,9 +44,13 @@ void SDLCALL channelFinished(int channel)
 }
 
 // A WAV image converted to the device's format, or null when it is not a WAV
-// file that SDL_mixer can play.
+// file that SDL_mixer can play. What does not even start as a WAV file is
+// refused here: SDL's loader keeps memory on its error paths.
 Mix_Chunk* loadChunk(const std::string& wavImage)
 {
+    constexpr std::size_t kWavHeaderBytes = 44;
+    if (wavImage.size() < kWavHeaderBytes || wavImage.compare(0, 4, "RIFF") != 0 || wavImage.compare(8, 4, "WAVE") != 0)
+        return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(wavImage.data(), static_cast<int>(wavImage.size()));
     return stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
 }
