@@ -31,6 +31,7 @@
 
 #include "base/ProgramFolder.h"
 #include "screens/ExerciseScreen.h"
+#include "screens/Game.h"
 
 namespace {
 
@@ -90,9 +91,9 @@ void restoreAnimal()
                   fs::copy_options::overwrite_existing);
 }
 
-std::unique_ptr<kwibo::ExerciseScreen> shownScreen()
+std::unique_ptr<kwibo::ExerciseScreen> shownScreen(kwibo::Game& game)
 {
-    std::unique_ptr<kwibo::ExerciseScreen> screen(kwibo::createExerciseScreen(kwibo::exerciseOne()));
+    std::unique_ptr<kwibo::ExerciseScreen> screen(kwibo::createExerciseScreen(kwibo::exerciseOne(), game));
     screen->resize(1024, 717);
     screen->show();
     QApplication::processEvents();
@@ -115,7 +116,8 @@ void NameBoxComes(benchmark::State& state)
         state.PauseTiming();
         putNoiseInPlace(variantCounter++ % 2);
         state.ResumeTiming();
-        auto screen = shownScreen();
+        kwibo::Game game;
+        auto screen = shownScreen(game);
         state.PauseTiming();
         screen.reset();
         state.ResumeTiming();
@@ -128,7 +130,8 @@ void firstTurn(benchmark::State& state, int nameBoxMilliseconds)
     for (auto _ : state) {
         state.PauseTiming();
         putNoiseInPlace(variantCounter++ % 2);
-        auto screen = shownScreen();
+        kwibo::Game game;
+        auto screen = shownScreen(game);
         runEventsFor(nameBoxMilliseconds);
         state.ResumeTiming();
         screen->StartTurn();
@@ -153,7 +156,8 @@ void FirstTurnAtOnce(benchmark::State& state)
 void LaterTurn(benchmark::State& state)
 {
     putNoiseInPlace(variantCounter++ % 2);
-    auto screen = shownScreen();
+    kwibo::Game game;
+    auto screen = shownScreen(game);
     screen->StartTurn();
     for (auto _ : state)
         screen->StartTurn();
@@ -162,7 +166,8 @@ void LaterTurn(benchmark::State& state)
 void Relayout(benchmark::State& state)
 {
     putNoiseInPlace(variantCounter++ % 2);
-    auto screen = shownScreen();
+    kwibo::Game game;
+    auto screen = shownScreen(game);
     screen->StartTurn();
     int step = 0;
     for (auto _ : state) {
@@ -175,7 +180,8 @@ void MemoryAfter300Sizes(benchmark::State& state)
 {
     restoreAnimal();
     for (auto _ : state) {
-        auto screen = shownScreen();
+        kwibo::Game game;
+        auto screen = shownScreen(game);
         screen->StartTurn();
         QApplication::processEvents();
         state.counters["before_MB"] = residentMegabytes();

@@ -19,13 +19,14 @@
 
 #include "base/ProgramFolder.h"
 #include "screens/ExerciseScreen.h"
+#include "screens/Game.h"
 #include "widgets/ImageBox.h"
 
 namespace {
 
-std::unique_ptr<kwibo::ExerciseScreen> shownScreen(QSize client)
+std::unique_ptr<kwibo::ExerciseScreen> shownScreen(kwibo::Game& game, QSize client)
 {
-    std::unique_ptr<kwibo::ExerciseScreen> screen(kwibo::createExerciseScreen(kwibo::exerciseOne()));
+    std::unique_ptr<kwibo::ExerciseScreen> screen(kwibo::createExerciseScreen(kwibo::exerciseOne(), game));
     screen->resize(client);
     screen->show();
     QApplication::processEvents();
@@ -34,7 +35,8 @@ std::unique_ptr<kwibo::ExerciseScreen> shownScreen(QSize client)
 
 void StartTurnExerciseOne(benchmark::State& state)
 {
-    auto screen = shownScreen(QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+    kwibo::Game game;
+    auto screen = shownScreen(game, QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
     for (auto _ : state)
         screen->StartTurn();
     for (const kwibo::ImageBox* slot : screen->findChildren<kwibo::ImageBox*>(QRegularExpression("^imgDier\\d$")))
@@ -58,7 +60,8 @@ void StartFirstTurnColdCache(benchmark::State& state)
     const QSize client(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
-        auto screen = shownScreen(client);
+        kwibo::Game game;
+        auto screen = shownScreen(game, client);
         state.ResumeTiming();
         screen->StartTurn();
         state.PauseTiming();
@@ -78,7 +81,8 @@ BENCHMARK(StartFirstTurnColdCache)
 // One relayout from scale 1 to scale 2 per iteration; the way back is not timed.
 void RelayoutOneToTwo(benchmark::State& state)
 {
-    auto screen = shownScreen({800, 560});
+    kwibo::Game game;
+    auto screen = shownScreen(game, {800, 560});
     screen->StartTurn();
     for (auto _ : state) {
         screen->resize(1600, 1120);

@@ -22,7 +22,7 @@
 
 #include "base/ProgramFolder.h"
 #include "screens/ExerciseScreen.h"
-#include "screens/Globals.h"
+#include "screens/Game.h"
 #include "screens/ScoresScreen.h"
 
 namespace {
@@ -77,9 +77,9 @@ int main(int argc, char** argv)
         std::filesystem::create_directory_symlink(std::filesystem::path(KWIBO_SOURCE_DIR) / "assets" / assets,
                                                   folder / assets);
     kwibo::setProgramFolder(folder);
-    kwibo::PlayerName = QStringLiteral("soak");
 
-    std::unique_ptr<kwibo::ExerciseScreen> screen(kwibo::createExerciseScreen(kwibo::exerciseOne()));
+    kwibo::Game game{.PlayerName = QStringLiteral("soak")};
+    std::unique_ptr<kwibo::ExerciseScreen> screen(kwibo::createExerciseScreen(kwibo::exerciseOne(), game));
     click(part(screen.get(), QStringLiteral("imgInstellen")));
     click(part(screen.get(), QStringLiteral("chkGeluid")));
     click(part(screen.get(), QStringLiteral("cmdInstellen")));

@@ -7,7 +7,6 @@
 #include <tuple>
 
 #include "rules/PlayerName.h"
-#include "screens/Globals.h"
 #include "base/ProgramFolder.h"
 #include "screens/Services.h"
 #include "widgets/BlankWrap.h"
@@ -29,8 +28,8 @@ const QString kThanks = QStringLiteral("Vond je het de moeite waard ?") + QStrin
 
 }  // namespace
 
-EndScreen::EndScreen()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+EndScreen::EndScreen(const QString& playerName)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), playerName_(playerName)
 {
     setObjectName(QStringLiteral("frmEinde"));
     setWindowTitle(QStringLiteral("  KWIBO"));
@@ -68,7 +67,7 @@ EndScreen::EndScreen()
 void EndScreen::Form_Load()
 {
     // The name is shown as typed, as plain text, and the label grows to fit it.
-    lblNaam->setText(PlayerName.isEmpty() ? QString::fromUtf8(kDefaultPlayerName) : PlayerName);
+    lblNaam->setText(playerName_.isEmpty() ? QString::fromUtf8(kDefaultPlayerName) : playerName_);
     lblNaam->adjustSize();
     imgEinde->loadPicture(QString::fromStdString(runtimeFile("Beeld", "kwibo.gif").string()));
 }
@@ -84,9 +83,9 @@ void EndScreen::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-EndScreen* showEndScreen()
+EndScreen* showEndScreen(const QString& playerName)
 {
-    auto* screen = new EndScreen;
+    auto* screen = new EndScreen(playerName);
     showFillingScreen(screen);
     return screen;
 }

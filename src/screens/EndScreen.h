@@ -18,7 +18,7 @@ class RectShape;
 class EndScreen : public QWidget {
     Q_OBJECT
 public:
-    EndScreen();
+    explicit EndScreen(const QString& playerName);
 
     void on_Timer1_timeout();
 
@@ -36,10 +36,12 @@ protected:
 private:
     void Form_Load();
 
+    const QString playerName_;
+
     TwipsLayout layout_{this};
 };
 
 // Creates the end screen and shows it maximised.
-EndScreen* showEndScreen();
+EndScreen* showEndScreen(const QString& playerName);
 
 }  // namespace kwibo

@@ -6,7 +6,6 @@
 
 #include "base/WarnOnce.h"
 #include "rules/MediaPlayer.h"
-#include "screens/Globals.h"
 #include "screens/ScoresScreen.h"
 #include "screens/Services.h"
 #include "screens/SpokenGuide.h"
@@ -64,9 +63,9 @@ void ExerciseScreen::LoadScores()
 
 void ExerciseScreen::InsertScore()
 {
-    std::string name = PlayerName.toStdString();
-    HighTable.InsertScore(name, turn_.Score(), ExerciseType);
-    PlayerName = QString::fromStdString(name);
+    std::string name = game_.PlayerName.toStdString();
+    HighTable.InsertScore(name, turn_.Score(), game_.ExerciseType);
+    game_.PlayerName = QString::fromStdString(name);
 }
 
 void ExerciseScreen::SaveScores()

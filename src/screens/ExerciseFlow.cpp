@@ -24,14 +24,14 @@ void ExerciseScreen::on_imgSluiten_clicked()
     leaving_ = true;
     bool nextShown = false;
     if (config_.exerciseType == 1 && askSpoken(phrase::kEasierQuestion, kEasierQuestion) == PromptAnswer::Yes) {
-        showFillingScreen(createExerciseScreen(exerciseTwo()), this);
+        showFillingScreen(createExerciseScreen(exerciseTwo(), game_), this);
         nextShown = true;
     }
     if (!nextShown) {
         if (askSpoken(phrase::kScoresQuestion, kScoresQuestion) == PromptAnswer::Yes) {
-            frmScores1().showOver(*this, layout_.scale());
+            frmScores1().showOver(*this, layout_.scale(), game_.PlayerName);
         } else {
-            showEndScreen();
+            showEndScreen(game_.PlayerName);
         }
     }
     closeHelpScreens();

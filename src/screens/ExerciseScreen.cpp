@@ -13,7 +13,6 @@
 #include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
 #include "rules/LoadSound.h"
-#include "screens/Globals.h"
 #include "screens/MusicIcon.h"
 #include "screens/SpokenGuide.h"
 #include "widgets/CaptionFrame.h"
@@ -39,9 +38,10 @@ QString pictureFile(const std::string& name)
 
 }  // namespace
 
-ExerciseScreen::ExerciseScreen(const ExerciseConfig& config)
+ExerciseScreen::ExerciseScreen(const ExerciseConfig& config, Game& game)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       config_(config),
+      game_(game),
       turn_(config, *this)
 {
     setObjectName(QString::fromStdString(config.objectName));
@@ -266,7 +266,7 @@ void ExerciseScreen::Form_Load()
         img02->hide();
     }
 
-    ExerciseType = config_.exerciseType;
+    game_.ExerciseType = config_.exerciseType;
     GoodSound = LoadSound("goed.wav");
     WrongSound = LoadSound("fout.wav");
     guide_->loadPhrases();
@@ -365,9 +365,9 @@ PromptAnswer ExerciseScreen::askWithClockHeld(const QString& title, const QStrin
     return answer;
 }
 
-ExerciseScreen* createExerciseScreen(const ExerciseConfig& config)
+ExerciseScreen* createExerciseScreen(const ExerciseConfig& config, Game& game)
 {
-    return new ExerciseScreen(config);
+    return new ExerciseScreen(config, game);
 }
 
 }  // namespace kwibo

@@ -10,6 +10,7 @@
 #include "rules/ExerciseConfig.h"
 #include "rules/HighScoreFile.h"
 #include "rules/Turn.h"
+#include "screens/Game.h"
 #include "widgets/PictureCache.h"
 #include "widgets/Prompts.h"
 #include "widgets/TwipsLayout.h"
@@ -38,7 +39,7 @@ class StarBurst;
 class ExerciseScreen : public QWidget, private TurnListener {
     Q_OBJECT
 public:
-    explicit ExerciseScreen(const ExerciseConfig& config);
+    ExerciseScreen(const ExerciseConfig& config, Game& game);
 
     const ExerciseConfig& config() const { return config_; }
     const Turn& turn() const { return turn_; }
@@ -141,6 +142,7 @@ private:
     void relayoutTurn();
 
     const ExerciseConfig& config_;
+    Game& game_;
     Turn turn_;
     TwipsLayout layout_{this};
 
@@ -195,6 +197,6 @@ private:
 };
 
 // Creates an exercise screen; its load sequence has run when this returns.
-ExerciseScreen* createExerciseScreen(const ExerciseConfig& config);
+ExerciseScreen* createExerciseScreen(const ExerciseConfig& config, Game& game);
 
 }  // namespace kwibo

@@ -9,7 +9,6 @@
 
 #include "base/OneLineName.h"
 #include "rules/PlayerName.h"
-#include "screens/Globals.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/MusicHost.h"
 #include "widgets/CaptionFrame.h"
@@ -31,8 +30,8 @@ const QString kNamePrompt = QStringLiteral(
 
 }  // namespace
 
-IntroScreen::IntroScreen()
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+IntroScreen::IntroScreen(Game& game)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), game_(game)
 {
     setObjectName(QStringLiteral("frmIntro"));
     setBackground(this, vbColor(palette::kFormGrey));
@@ -89,10 +88,10 @@ void IntroScreen::on_Timer1_timeout()
     ToggleMusic();
     ToggleMusic();
 
-    ExerciseScreen* exercise = createExerciseScreen(exerciseOne());
+    ExerciseScreen* exercise = createExerciseScreen(exerciseOne(), game_);
     showFillingScreen(exercise);
 
-    PlayerName = askPlayerName(exercise->playAreaLayout());
+    game_.PlayerName = askPlayerName(exercise->playAreaLayout());
     hide();
     deleteLater();
 }

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "screens/Game.h"
 #include "widgets/TwipsLayout.h"
 
 class QLabel;
@@ -18,7 +19,7 @@ class ImageBox;
 class IntroScreen : public QWidget {
     Q_OBJECT
 public:
-    IntroScreen();
+    explicit IntroScreen(Game& game);
 
     void on_Timer1_timeout();
 
@@ -35,6 +36,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    Game& game_;
     // The splash is scaled for its display's available area.
     TwipsLayout layout_{this};
 };

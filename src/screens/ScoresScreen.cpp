@@ -144,8 +144,9 @@ void ScoresScreen::LoadScores()
     showScoreLines(*lstScores, HighTable);
 }
 
-void ScoresScreen::showOver(const QWidget& opener, double scale)
+void ScoresScreen::showOver(const QWidget& opener, double scale, const QString& playerName)
 {
+    playerName_ = playerName;
     layout_.apply(scale, {});
     setFixedSize(twips(kWidth, scale), twips(kHeight, scale));
     move(opener.frameGeometry().center() - rect().center());
@@ -160,7 +161,7 @@ void ScoresScreen::on_cmdSluiten_clicked()
 
 void ScoresScreen::closeEvent(QCloseEvent* event)
 {
-    showEndScreen();
+    showEndScreen(playerName_);
     deleteLater();
     event->accept();
 }

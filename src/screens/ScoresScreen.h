@@ -25,7 +25,8 @@ public:
     void on_cmdSluiten_clicked();
 
     // Shows the screen at the scale of the screen that opens it, centred over that screen.
-    void showOver(const QWidget& opener, double scale);
+    // Shows the list over its opener; closing it thanks the player by name.
+    void showOver(const QWidget& opener, double scale, const QString& playerName);
 
     QLabel* Label3 = nullptr;
     QLabel* Label5 = nullptr;
@@ -42,6 +43,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QString playerName_;
     static constexpr int kWidth = 6435;
     static constexpr int kHeight = 4305;
     TwipsLayout layout_{this};

@@ -26,9 +26,9 @@ void prepareApplication(QApplication& app)
         QCoreApplication::installTranslator(translator);
 }
 
-void showSplash()
+void showSplash(Game& game)
 {
-    auto* splash = new IntroScreen;
+    auto* splash = new IntroScreen(game);
     splash->show();
 }
 

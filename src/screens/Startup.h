@@ -4,10 +4,13 @@ class QApplication;
 
 namespace kwibo {
 
+struct Game;
+
 // Style, Dutch texts of the standard buttons, the program folder.
 void prepareApplication(QApplication& app);
 
-// Shows the splash screen, which brings up the rest of the program.
-void showSplash();
+// Shows the splash screen, which brings up the rest of the program; the
+// screens it leads to share `game`, which outlives them.
+void showSplash(Game& game);
 
 }  // namespace kwibo

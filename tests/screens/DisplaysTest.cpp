@@ -29,7 +29,7 @@
 #include "base/RandomSource.h"
 #include "screens/EndScreen.h"
 #include "screens/ExerciseScreen.h"
-#include "screens/Globals.h"
+#include "screens/Game.h"
 #include "screens/IntroScreen.h"
 #include "screens/ScoresScreen.h"
 #include "screens/Services.h"
@@ -66,6 +66,9 @@ QRect onDesktop(const QWidget* widget, const QRect& rect)
 
 class DisplaysTest : public ::testing::Test {
 protected:
+    // What the run shares between the screens of this test.
+    Game game_;
+
     void SetUp() override
     {
         if (QGuiApplication::screens().size() < 3)
@@ -75,7 +78,7 @@ protected:
         setProgramFolder(folder_.path());
         RandomSource::instance().useFixedSeed(1);
         setSoundOutput(std::make_unique<testing::RecordingSoundOutput>());
-        PlayerName = QStringLiteral("Anna");
+        game_.PlayerName = QStringLiteral("Anna");
     }
 
     void TearDown() override
@@ -97,7 +100,7 @@ protected:
     // window shown on another display to the first display's size.)
     ExerciseScreen& showOn(Display which)
     {
-        screen_.reset(createExerciseScreen(exerciseOne()));
+        screen_.reset(createExerciseScreen(exerciseOne(), game_));
         showFillingScreen(screen_.get());
         QApplication::processEvents();
         if (which != Uhd) {
@@ -170,7 +173,7 @@ TEST_F(DisplaysTest, TheExerciseScreenFillsItsDisplayAndRefitsOnAMoveToASmallerO
 
 TEST_F(DisplaysTest, TheSplashIsScaledForItsDisplayAndCentred)
 {
-    IntroScreen splash;
+    IntroScreen splash(game_);
     splash.Timer1.stop();
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const double s = TwipsLayout::scaleFor(available.size());

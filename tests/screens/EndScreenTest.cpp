@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "screens/EndScreen.h"
-#include "screens/Globals.h"
 #include "base/ProgramFolder.h"
 #include "screens/Services.h"
 #include "widgets/ImageBox.h"
@@ -30,7 +29,6 @@ protected:
     {
         setProgramEnder([] { QCoreApplication::exit(0); });
         setProgramFolder(previousFolder_);
-        PlayerName.clear();
     }
 
     int endCount_ = 0;
@@ -50,8 +48,7 @@ TEST_F(EndScreenTest, ShowsTheNameAsPlainTextInALabelThatFitsIt)
         {QString(), QStringLiteral("vriendje")},
     };
     for (const auto& c : cases) {
-        PlayerName = c.playerName;
-        EndScreen screen;
+        EndScreen screen(c.playerName);
         EXPECT_EQ(screen.lblNaam->text(), c.shown);
         EXPECT_EQ(screen.lblNaam->textFormat(), Qt::PlainText);
         EXPECT_GE(screen.lblNaam->width(), screen.lblNaam->fontMetrics().horizontalAdvance(c.shown));
@@ -64,7 +61,7 @@ TEST_F(EndScreenTest, TheThankYouTextShowsEachSentenceOnALineOfItsOwn)
                            + QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' '))
                            + QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' '))
                            + QStringLiteral("tot een volgende keer !");
-    EndScreen screen;
+    EndScreen screen(QStringLiteral("Anna"));
     const QLabel* label = screen.Label1;
     const QString shown = label->text();
     EXPECT_EQ(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')), thanks);
@@ -86,7 +83,7 @@ TEST_F(EndScreenTest, TheThankYouTextShowsEachSentenceOnALineOfItsOwn)
 
 TEST_F(EndScreenTest, LoadsTheTitlePictureRefusesCloseRequestsAndEndsTheProgramOnItsFirstTick)
 {
-    std::unique_ptr<EndScreen> screen(showEndScreen());
+    std::unique_ptr<EndScreen> screen(showEndScreen(QString()));
 
     EXPECT_FALSE(screen->close());
     EXPECT_TRUE(screen->isVisible());

@@ -34,7 +34,7 @@
 #include "base/RandomSource.h"
 #include "rules/LoadSound.h"
 #include "screens/ExerciseScreen.h"
-#include "screens/Globals.h"
+#include "screens/Game.h"
 #include "screens/ScoresScreen.h"
 #include "screens/Services.h"
 #include "widgets/CaptionFrame.h"
@@ -81,6 +81,9 @@ struct Pick {
 
 class CheckTest : public ::testing::Test {
 protected:
+    // What the run shares between the screens of this test.
+    Game game_;
+
     CheckTest()
     {
         std::filesystem::create_directories(folder_.path() / "Data");
@@ -91,7 +94,7 @@ protected:
         auto sound = std::make_unique<testing::RecordingSoundOutput>();
         sound_ = sound.get();
         setSoundOutput(std::move(sound));
-        PlayerName = QStringLiteral("Anna");
+        game_.PlayerName = QStringLiteral("Anna");
 
         boxWatch_.setInterval(0);
         QObject::connect(&boxWatch_, &QTimer::timeout, [this] { answerBox(); });
@@ -109,7 +112,7 @@ protected:
 
     ExerciseScreen& open(const ExerciseConfig& config)
     {
-        screen_.reset(createExerciseScreen(config));
+        screen_.reset(createExerciseScreen(config, game_));
         return *screen_;
     }
 
@@ -389,7 +392,7 @@ TEST_F(CheckTest, TheMarksAndTheScoreArePaintedBeforeTheSoundPlays)
 TEST_F(CheckTest, EachCheckRecordsTheRunningScoreWithNameAndExerciseInTheFileAndTheTopTenList)
 {
     fixtures::writeFile(folder_.path() / "Data" / "scores1.dat", "\"Bram\",1,1\r\n");
-    PlayerName = QStringLiteral("Zoë");
+    game_.PlayerName = QStringLiteral("Zoë");
     ExerciseScreen& screen = open(exerciseTwo());
     startAndOpenTheAnswers();
     click({Animal::Shown, 0});
@@ -409,7 +412,7 @@ TEST_F(CheckTest, EachCheckRecordsTheRunningScoreWithNameAndExerciseInTheFileAnd
     EXPECT_EQ(top.lstScores->item(1)->text(), QStringLiteral("2. Bram") + QString(21, ' ') + "  1    1");
     EXPECT_EQ(top.lstScores->item(2)->text(), QStringLiteral("3. Zoë") + QString(22, ' ') + "  1    2");
     EXPECT_EQ(top.lstScores->item(9)->text(), QStringLiteral("10.") + QString(25, ' ') + "  0    0");
-    EXPECT_EQ(PlayerName, QStringLiteral("Zoë"));
+    EXPECT_EQ(game_.PlayerName, QStringLiteral("Zoë"));
 
     const std::string file = scoreFile();
     EXPECT_EQ(file.substr(0, file.find("\r\n")), "\"Zo\xEB\",3,2");
@@ -418,14 +421,14 @@ TEST_F(CheckTest, EachCheckRecordsTheRunningScoreWithNameAndExerciseInTheFileAnd
 
 TEST_F(CheckTest, AnEmptyNameIsRecordedAsVriendje)
 {
-    PlayerName.clear();
+    game_.PlayerName.clear();
     open(exerciseOne());
     startAndOpenTheAnswers();
     clickAll({{Animal::Shown, 0}, {Animal::Shown, 1}});
 
     checkWithJuist();
 
-    EXPECT_EQ(PlayerName, QStringLiteral("vriendje"));
+    EXPECT_EQ(game_.PlayerName, QStringLiteral("vriendje"));
     EXPECT_EQ(frmScores1().lstScores->item(0)->text(), QStringLiteral("1. vriendje") + QString(17, ' ') + "  2    1");
 }
 

@@ -27,6 +27,7 @@
 #include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
 #include "screens/ExerciseScreen.h"
+#include "screens/Game.h"
 #include "screens/HelpScreen.h"
 #include "screens/MusicHost.h"
 #include "screens/ScoresScreen.h"
@@ -171,6 +172,9 @@ const std::map<std::string, QString> kDutchNames = {
 // The game's own pictures, names and sounds in a folder of the test's own.
 class KeysTest : public ::testing::Test {
 protected:
+    // What the run shares between the screens of this test.
+    Game game_;
+
     void SetUp() override
     {
         std::filesystem::copy(KWIBO_SOURCE_DIR "/assets/Beeld", folder_.path() / "Beeld",
@@ -196,9 +200,9 @@ protected:
     }
 
     // The screen, shown and active, as the player finds it.
-    static std::unique_ptr<ExerciseScreen> openActive(const ExerciseConfig& config)
+    std::unique_ptr<ExerciseScreen> openActive(const ExerciseConfig& config)
     {
-        std::unique_ptr<ExerciseScreen> screen(createExerciseScreen(config));
+        std::unique_ptr<ExerciseScreen> screen(createExerciseScreen(config, game_));
         screen->show();
         screen->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));

@@ -11,7 +11,7 @@
 #include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
 #include "screens/ExerciseScreen.h"
-#include "screens/Globals.h"
+#include "screens/Game.h"
 #include "support/Controls.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
@@ -31,6 +31,9 @@ QTimer* timer(const std::unique_ptr<ExerciseScreen>& screen, const char* name)
 
 class ExerciseScreenTest : public ::testing::Test {
 protected:
+    // What the run shares between the screens of this test.
+    Game game_;
+
     void SetUp() override
     {
         setProgramFolder(KWIBO_SOURCE_DIR "/assets");
@@ -38,9 +41,9 @@ protected:
     }
     void TearDown() override { RandomSource::instance().useClock(); }
 
-    static std::unique_ptr<ExerciseScreen> load(const ExerciseConfig& config)
+    std::unique_ptr<ExerciseScreen> load(const ExerciseConfig& config)
     {
-        return std::unique_ptr<ExerciseScreen>(createExerciseScreen(config));
+        return std::unique_ptr<ExerciseScreen>(createExerciseScreen(config, game_));
     }
 };
 
@@ -66,7 +69,7 @@ TEST_F(ExerciseScreenTest, LoadShowsScoreZeroAndHidesTheTurn)
         EXPECT_TRUE(timer(screen, "tmrTitel")->isActive());
         EXPECT_FALSE(timer(screen, "tmrTijd")->isActive());
         EXPECT_EQ(screen->turn().phase(), TurnPhase::WaitingForStart);
-        EXPECT_EQ(ExerciseType, config->exerciseType);
+        EXPECT_EQ(game_.ExerciseType, config->exerciseType);
     }
 }
 
@@ -111,9 +114,9 @@ TEST_F(ExerciseScreenTest, EveryBackgroundOfItsExerciseComesUp)
 TEST_F(ExerciseScreenTest, LoadingExerciseTwoSetsTheTypeWhileOneStaysLoaded)
 {
     auto one = load(exerciseOne());
-    EXPECT_EQ(ExerciseType, 1);
+    EXPECT_EQ(game_.ExerciseType, 1);
     auto two = load(exerciseTwo());
-    EXPECT_EQ(ExerciseType, 2);
+    EXPECT_EQ(game_.ExerciseType, 2);
     EXPECT_EQ(one->objectName(), QStringLiteral("frmKwibo"));
     EXPECT_EQ(two->objectName(), QStringLiteral("frmKwibo2"));
 }
@@ -212,7 +215,8 @@ TEST_F(ExerciseScreenTest, HigherScenePicturesLieOnTopAndMarksOverTheGrid)
 
 TEST(FormPictures, ToolbarIconsAndHandPointerAreCompiledIn)
 {
-    auto screen = std::unique_ptr<ExerciseScreen>(createExerciseScreen(exerciseOne()));
+    Game game_;
+    auto screen = std::unique_ptr<ExerciseScreen>(createExerciseScreen(exerciseOne(), game_));
     for (const char* name : {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten"})
         EXPECT_FALSE(part<ImageBox>(screen, name)->pixmap().isNull()) << name;
     EXPECT_FALSE(part<ImageBox>(screen, "curHand")->pixmap().isNull());

@@ -24,6 +24,7 @@
 #include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
 #include "screens/ExerciseScreen.h"
+#include "screens/Game.h"
 #include "screens/ScoresScreen.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
@@ -125,6 +126,9 @@ int hiddenIndex(const ExerciseScreen& screen, int k)
 // fixes the random source; puts both back afterwards.
 class TurnTest : public ::testing::Test {
 protected:
+    // What the run shares between the screens of this test.
+    Game game_;
+
     TurnTest()
     {
         for (int i = 0; i < 9; ++i)
@@ -148,14 +152,14 @@ protected:
         return folder_.path() / "Beeld" / (prefix + std::to_string(number) + ".gif");
     }
 
-    static std::unique_ptr<ExerciseScreen> openScreen(const Exercise& exercise)
+    std::unique_ptr<ExerciseScreen> openScreen(const Exercise& exercise)
     {
-        return std::unique_ptr<ExerciseScreen>(createExerciseScreen(exercise.config()));
+        return std::unique_ptr<ExerciseScreen>(createExerciseScreen(exercise.config(), game_));
     }
 
     // Opens the screen and clicks "Starten" with successive seeds until the
     // show draw of the first turn is `draw`; null when no seed gives it.
-    static std::unique_ptr<ExerciseScreen> startWithDraw(const Exercise& exercise, int draw)
+    std::unique_ptr<ExerciseScreen> startWithDraw(const Exercise& exercise, int draw)
     {
         for (std::uint64_t seed = 1; seed <= 200; ++seed) {
             RandomSource::instance().useFixedSeed(seed);

@@ -23,6 +23,7 @@
 #include "base/ProgramFolder.h"
 #include "screens/Services.h"
 #include "screens/ExerciseScreen.h"
+#include "screens/Game.h"
 #include "screens/HelpScreen.h"
 #include "screens/ScoresScreen.h"
 #include "support/Controls.h"
@@ -88,6 +89,9 @@ void closeAllScreens()
 
 class FlowTest : public ::testing::Test {
 protected:
+    // What the run shares between the screens of this test.
+    Game game_;
+
     void SetUp() override
     {
         setProgramFolder(folder_.path());
@@ -143,7 +147,7 @@ class CloseFlowTest : public FlowTest,
 TEST_P(CloseFlowTest, ShowsTheNextScreenAndUnloadsTheOld)
 {
     const auto& [c, leave] = GetParam();
-    QPointer<ExerciseScreen> screen = createExerciseScreen(*c.from);
+    QPointer<ExerciseScreen> screen = createExerciseScreen(*c.from, game_);
     screen->show();
     openHelpScreen();
 
@@ -180,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FlowTest, ASecondCloseRequestWhileThePromptIsOpenAsksNothingMore)
 {
-    QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseTwo());
+    QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseTwo(), game_);
     screen->show();
     std::set<QMessageBox*> prompts;
     bool closedAgain = false;
@@ -217,7 +221,7 @@ TEST_F(FlowTest, TopTenSluitenLeadsToTheThankYouScreen)
 
 TEST_F(FlowTest, EachHelpClickOpensAScreenAndOnlyTheBackgroundOrTheFormClosesThem)
 {
-    std::unique_ptr<ExerciseScreen> screen(createExerciseScreen(exerciseTwo()));
+    std::unique_ptr<ExerciseScreen> screen(createExerciseScreen(exerciseTwo(), game_));
     screen->resize(1000, 700);
     auto* help = testing::control<QWidget>(screen.get(), QStringLiteral("imgHelp"));
     auto* background = testing::control<QWidget>(screen.get(), QStringLiteral("img01"));
@@ -248,7 +252,7 @@ TEST_F(FlowTest, EachHelpClickOpensAScreenAndOnlyTheBackgroundOrTheFormClosesThe
 
 TEST_F(FlowTest, AboutScreenHidesExerciseOneAndBringsTheSameScreenBack)
 {
-    QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne());
+    QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne(), game_);
     screen->show();
     testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("cmdStarten")));
     const std::vector<int> drawn = screen->turn().DrawnNumbers();
@@ -283,7 +287,7 @@ TEST_F(FlowTest, AClosingPromptHoldsTheTurnsClockWhileItIsOpen)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne());
+        QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne(), game_);
         screen->show();
         testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("cmdStarten")));
         if (c.answering) {
@@ -326,7 +330,7 @@ TEST_F(FlowTest, AClosingPromptHoldsTheTurnsClockWhileItIsOpen)
 
 TEST_F(FlowTest, APausedCountdownStoppedBeforeItTicksStartsTheNextTurnWithAFullSecond)
 {
-    QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne());
+    QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne(), game_);
     screen->show();
     testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("cmdStarten")));
     screen->on_tmrTijd_timeout();
@@ -378,7 +382,7 @@ TEST_F(FlowTest, TheGameBoxesComeAboveAnOpenHelpScreen)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne());
+        QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne(), game_);
         screen->show();
         testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("imgHelp")));
         QPointer<QWidget> help = shownScreen("frmHelp");
@@ -422,7 +426,7 @@ TEST_F(FlowTest, TheGameBoxesComeAboveAnOpenHelpScreen)
 
 TEST_F(FlowTest, HelpScreensCloseWhenTheAboutScreenTakesTheExerciseScreensPlace)
 {
-    QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne());
+    QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne(), game_);
     screen->show();
     testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("imgHelp")));
     QPointer<QWidget> help = shownScreen("frmHelp");
@@ -443,7 +447,7 @@ TEST_F(FlowTest, HelpScreensCloseWhenTheAboutScreenTakesTheExerciseScreensPlace)
 // A help screen belongs to its exercise screen: it goes when that screen goes.
 TEST_F(FlowTest, HelpScreensGoWithTheirExerciseScreen)
 {
-    auto* screen = createExerciseScreen(exerciseTwo());
+    auto* screen = createExerciseScreen(exerciseTwo(), game_);
     screen->show();
     testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("imgHelp")));
     QPointer<QWidget> help = shownScreen("frmHelp");

@@ -13,6 +13,7 @@
 
 #include "base/ProgramFolder.h"
 #include "screens/ExerciseScreen.h"
+#include "screens/Game.h"
 #include "screens/MusicHost.h"
 #include "screens/ScoresScreen.h"
 #include "screens/Services.h"
@@ -32,6 +33,9 @@ using testing::part;
 
 class PanelsTest : public ::testing::Test {
 protected:
+    // What the run shares between the screens of this test.
+    Game game_;
+
     void SetUp() override
     {
         setProgramFolder(folder_.path());
@@ -51,7 +55,7 @@ protected:
 
     std::unique_ptr<ExerciseScreen> load(const ExerciseConfig& config)
     {
-        return std::unique_ptr<ExerciseScreen>(createExerciseScreen(config));
+        return std::unique_ptr<ExerciseScreen>(createExerciseScreen(config, game_));
     }
 
     // The answer phase of a second turn, after a first turn scored one point.

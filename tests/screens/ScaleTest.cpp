@@ -14,6 +14,7 @@
 #include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
 #include "screens/ExerciseScreen.h"
+#include "screens/Game.h"
 #include "screens/ScoresScreen.h"
 #include "screens/Services.h"
 #include "support/StandIns.h"
@@ -39,6 +40,9 @@ struct SizeCase {
 
 class ScaleTest : public ::testing::TestWithParam<SizeCase> {
 protected:
+    // What the run shares between the screens of this test.
+    Game game_;
+
     void SetUp() override
     {
         setProgramFolder(KWIBO_SOURCE_DIR "/assets");
@@ -48,9 +52,9 @@ protected:
 
     // An exercise-1 screen shown with the given client size, as a window
     // manager gives it.
-    static std::unique_ptr<ExerciseScreen> shownAt(QSize client)
+    std::unique_ptr<ExerciseScreen> shownAt(QSize client)
     {
-        std::unique_ptr<ExerciseScreen> screen(createExerciseScreen(exerciseOne()));
+        std::unique_ptr<ExerciseScreen> screen(createExerciseScreen(exerciseOne(), game_));
         screen->resize(client);
         screen->show();
         QApplication::processEvents();
@@ -125,7 +129,7 @@ std::vector<QRect> everyPlace(const ExerciseScreen& screen)
 
 TEST_F(ScaleChangeTest, AResizeAndBackLeavesEveryControlWhereAFreshScreenPutsIt)
 {
-    auto fresh = [](QSize client) { return everyPlace(*shownAt(client)); };
+    auto fresh = [this](QSize client) { return everyPlace(*shownAt(client)); };
     const std::vector<QRect> atOne = fresh({800, 560});
     const std::vector<QRect> atTwo = fresh({1600, 1120});
     ASSERT_NE(atOne, atTwo);
@@ -221,6 +225,9 @@ std::vector<Board> boardsThroughAResize(ExerciseScreen& screen)
 
 class RelayoutTest : public ::testing::Test {
 protected:
+    // What the run shares between the screens of this test.
+    Game game_;
+
     RelayoutTest()
     {
         setProgramFolder(folder_.path());
@@ -243,7 +250,7 @@ TEST_F(RelayoutTest, AResizeRedrawsWhatThePhaseShowsAndNothingMore)
     for (const ExerciseConfig* config : {&exerciseOne(), &exerciseTwo()}) {
         SCOPED_TRACE(config->objectName);
         const int n = config->animalCount;
-        std::unique_ptr<ExerciseScreen> screen(createExerciseScreen(*config));
+        std::unique_ptr<ExerciseScreen> screen(createExerciseScreen(*config, game_));
         screen->resize(800, 560);
         screen->show();
         QApplication::processEvents();

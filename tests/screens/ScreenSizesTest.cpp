@@ -22,7 +22,6 @@
 #include "rules/PlayerName.h"
 #include "screens/AboutScreen.h"
 #include "screens/EndScreen.h"
-#include "screens/Globals.h"
 #include "screens/HelpScreen.h"
 #include "screens/ScoresScreen.h"
 #include "widgets/FrameSurface.h"
@@ -71,15 +70,13 @@ class ScreenSizesTest : public ::testing::TestWithParam<ClientCase> {};
 
 TEST_P(ScreenSizesTest, TheThankYouScreenShowsAllOfItsText)
 {
-    PlayerName = QStringLiteral("Anna");
-    std::unique_ptr<EndScreen> screen(new EndScreen);
+    std::unique_ptr<EndScreen> screen(new EndScreen(QStringLiteral("Anna")));
     screen->Timer1.stop();
     screen->resize(GetParam().client);
     screen->show();
     QApplication::processEvents();
     expectAllContentShown(*screen);
     EXPECT_TRUE(screen->Label1->text().endsWith(QStringLiteral("tot een volgende keer !")));
-    PlayerName.clear();
 }
 
 TEST_P(ScreenSizesTest, TheAboutScreenShowsAllOfItsContent)
@@ -123,7 +120,7 @@ TEST_P(TopTenSizesTest, ShowsItsTenRowsWithoutAScrollBarAtTheExerciseScale)
     opener.resize(GetParam().client);
     const double s = TwipsLayout::scaleFor(GetParam().client);
     ScoresScreen& scores = frmScores1();
-    scores.showOver(opener, s);
+    scores.showOver(opener, s, QStringLiteral("Anna"));
     QApplication::processEvents();
 
     EXPECT_EQ(scores.size(), QSize(twips(6435, s), twips(4305, s)));

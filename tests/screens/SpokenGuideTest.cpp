@@ -34,7 +34,7 @@
 #include "screens/AboutScreen.h"
 #include "screens/EndScreen.h"
 #include "screens/ExerciseScreen.h"
-#include "screens/Globals.h"
+#include "screens/Game.h"
 #include "screens/MusicHost.h"
 #include "screens/ScoresScreen.h"
 #include "screens/Services.h"
@@ -55,6 +55,9 @@ const std::string kSpeechTag = "RIFF spraak ";
 
 class SpokenGuideTest : public ::testing::Test {
 protected:
+    // What the run shares between the screens of this test.
+    Game game_;
+
     SpokenGuideTest()
     {
         std::filesystem::create_directories(folder_.path() / "Data");
@@ -85,7 +88,7 @@ protected:
 
     ExerciseScreen& show(const ExerciseConfig& config, bool soundOn = true)
     {
-        screen_.reset(createExerciseScreen(config));
+        screen_.reset(createExerciseScreen(config, game_));
         find<QCheckBox>("chkGeluid")->setChecked(soundOn);
         screen_->show();
         screen_->activateWindow();
@@ -440,7 +443,7 @@ TEST_F(SpokenGuideTest, F11SwitchesEachScreenBetweenMaximisedAndFullScreen)
 {
     show(exerciseOne());
     auto* about = new AboutScreen(screen_.get());
-    auto* end = new EndScreen();
+    auto* end = new EndScreen(QString());
     for (QWidget* window : {static_cast<QWidget*>(screen_.get()), static_cast<QWidget*>(about),
                             static_cast<QWidget*>(end)}) {
         SCOPED_TRACE(window->objectName().toStdString());

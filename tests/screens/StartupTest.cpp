@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "support/StandIns.h"
-#include "screens/Globals.h"
+#include "screens/Game.h"
 #include "screens/IntroScreen.h"
 #include "screens/Services.h"
 #include "screens/ExerciseScreen.h"
@@ -40,12 +40,14 @@ void deleteExerciseScreens()
 
 class StartupTest : public ::testing::Test {
 protected:
+    // What the run shares between the screens of this test.
+    Game game_;
+
     void SetUp() override
     {
         auto player = std::make_unique<testing::RecordingMediaPlayer>();
         player_ = player.get();
         setMediaPlayer(std::move(player));
-        PlayerName.clear();
     }
     void TearDown() override { deleteExerciseScreens(); }
 
@@ -53,7 +55,7 @@ protected:
     void runStartup(const std::function<void(QInputDialog&)>& answer, QPointer<IntroScreen> splash = {})
     {
         if (!splash) {
-            splash = new IntroScreen;
+            splash = new IntroScreen(game_);
             splash->show();
         }
         bool boxSeen = false;
@@ -107,7 +109,7 @@ TEST_F(StartupTest, TickLoadsMusicShowsExerciseOneAndAsksTheName)
     EXPECT_TRUE(buttonTexts_.contains(QStringLiteral("OK")));
     EXPECT_TRUE(buttonTexts_.contains(QStringLiteral("Annuleren")));
 
-    EXPECT_EQ(PlayerName, QStringLiteral("Anna"));
+    EXPECT_EQ(game_.PlayerName, QStringLiteral("Anna"));
     EXPECT_TRUE(splashGone_);
     const auto exercises = topLevelsNamed(QStringLiteral("frmKwibo"));
     ASSERT_EQ(exercises.size(), 1u);
@@ -116,7 +118,7 @@ TEST_F(StartupTest, TickLoadsMusicShowsExerciseOneAndAsksTheName)
 
 TEST_F(StartupTest, AClosedSplashStaysUntilItsTimerGoesOn)
 {
-    QPointer<IntroScreen> splash = new IntroScreen;
+    QPointer<IntroScreen> splash = new IntroScreen(game_);
     splash->show();
 
     EXPECT_FALSE(splash->close());
@@ -131,7 +133,7 @@ TEST_F(StartupTest, AClosedSplashStaysUntilItsTimerGoesOn)
             box.accept();
         },
         splash);
-    EXPECT_EQ(PlayerName, QStringLiteral("Anna"));
+    EXPECT_EQ(game_.PlayerName, QStringLiteral("Anna"));
     EXPECT_TRUE(splash.isNull()) << "the timer's way on removes the splash";
     EXPECT_EQ(topLevelsNamed(QStringLiteral("frmKwibo")).size(), 1u);
 }
@@ -199,7 +201,7 @@ TEST_P(PlayerNameTest, StoresTheAnswerOrVriendje)
         else
             box.accept();
     });
-    EXPECT_EQ(PlayerName, c.expected);
+    EXPECT_EQ(game_.PlayerName, c.expected);
 }
 
 TEST_F(StartupTest, PastedNameIsOneLineOfAtMost255Characters)
@@ -214,7 +216,7 @@ TEST_F(StartupTest, PastedNameIsOneLineOfAtMost255Characters)
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(field, &enter);
     });
-    EXPECT_EQ(PlayerName, (QStringLiteral("A X,99,1  B") + QString(300, QLatin1Char('b'))).left(255));
+    EXPECT_EQ(game_.PlayerName, (QStringLiteral("A X,99,1  B") + QString(300, QLatin1Char('b'))).left(255));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -32,7 +32,7 @@ TEST(WindowFlags, ScreensWithoutAControlBoxAskForNoButtons)
         Qt::WindowType type;
     } screens[] = {
         {"about", [] { return new AboutScreen(nullptr); }, Qt::Window},
-        {"thank-you", [] { return new EndScreen; }, Qt::Window},
+        {"thank-you", [] { return new EndScreen(QString()); }, Qt::Window},
         {"top-10", [] { return new ScoresScreen; }, Qt::Tool},
         {"help", [] { return new HelpScreen; }, Qt::Tool},
     };
