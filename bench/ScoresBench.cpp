@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "rules/HighScoreFile.h"
+#include "files/HighScoreFile.h"
 #include "screens/ScoresScreen.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "base/OneLineName.h"
 #include "base/TextEncoding.h"
-#include "rules/HighScoreFile.h"
+#include "files/HighScoreFile.h"
 #include "rules/HighScoreTable.h"
 
 #include <algorithm>

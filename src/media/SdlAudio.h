@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/MediaPlayer.h"
+#include "media/MediaPlayer.h"
 
 #include <string>
 #include <vector>

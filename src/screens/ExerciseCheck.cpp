@@ -5,7 +5,7 @@
 #include <QListWidget>
 
 #include "base/WarnOnce.h"
-#include "rules/MediaPlayer.h"
+#include "media/MediaPlayer.h"
 #include "screens/ScoresScreen.h"
 #include "screens/Services.h"
 #include "screens/SpokenGuide.h"

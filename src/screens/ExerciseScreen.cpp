@@ -12,7 +12,7 @@
 
 #include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
-#include "rules/LoadSound.h"
+#include "media/LoadSound.h"
 #include "screens/MusicIcon.h"
 #include "screens/SpokenGuide.h"
 #include "widgets/CaptionFrame.h"

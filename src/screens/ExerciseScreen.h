@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "rules/ExerciseConfig.h"
-#include "rules/HighScoreFile.h"
+#include "files/HighScoreFile.h"
 #include "rules/Turn.h"
 #include "screens/Game.h"
 #include "widgets/PictureCache.h"

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "base/ProgramFolder.h"
-#include "rules/AnimalNames.h"
+#include "files/AnimalNames.h"
 #include "screens/SpokenGuide.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"

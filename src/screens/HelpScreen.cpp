@@ -9,7 +9,8 @@
 #include <algorithm>
 
 #include "widgets/FrameSurface.h"
-#include "rules/HelpText.h"
+#include "files/HelpFile.h"
+#include "screens/HelpPainting.h"
 #include "widgets/Controls.h"
 #include "widgets/Palette.h"
 #include "widgets/Twips.h"

@@ -3,8 +3,8 @@
 #include <QPointer>
 
 #include "screens/Services.h"
-#include "rules/MediaPlayer.h"
-#include "rules/Muziek.h"
+#include "media/MediaPlayer.h"
+#include "media/Muziek.h"
 
 namespace kwibo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "rules/MediaPlayer.h"
+#include "media/MediaPlayer.h"
 #include "screens/Services.h"
 #include "widgets/ImageBox.h"
 

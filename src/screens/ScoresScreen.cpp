@@ -10,7 +10,7 @@
 #include <QStyle>
 
 #include "screens/EndScreen.h"
-#include "rules/HighScoreFile.h"
+#include "files/HighScoreFile.h"
 #include "widgets/Controls.h"
 #include "widgets/Palette.h"
 #include "widgets/Twips.h"

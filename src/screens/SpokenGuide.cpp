@@ -9,8 +9,8 @@
 
 #include "base/ProgramFolder.h"
 #include "base/WarnOnce.h"
-#include "rules/LoadSound.h"
-#include "rules/MediaPlayer.h"
+#include "media/LoadSound.h"
+#include "media/MediaPlayer.h"
 #include "screens/Services.h"
 #include "widgets/CaptionFrame.h"
 

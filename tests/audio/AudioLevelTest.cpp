@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "base/ProgramFolder.h"
-#include "rules/LoadSound.h"
+#include "media/LoadSound.h"
 #include "media/SdlAudio.h"
 
 namespace kwibo {

@@ -32,7 +32,7 @@
 #include "support/TempFolder.h"
 #include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
-#include "rules/LoadSound.h"
+#include "media/LoadSound.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/Game.h"
 #include "screens/ScoresScreen.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/MediaPlayer.h"
+#include "media/MediaPlayer.h"
 
 namespace kwibo::testing {
 

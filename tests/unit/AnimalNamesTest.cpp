@@ -1,4 +1,4 @@
-#include "rules/AnimalNames.h"
+#include "files/AnimalNames.h"
 
 #include <gtest/gtest.h>
 

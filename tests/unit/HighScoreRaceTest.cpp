@@ -2,7 +2,7 @@
 // and a third copy reading it meanwhile: each copy runs in its own process
 // with its own file handles, as two windows or two children on one account do.
 
-#include "rules/HighScoreFile.h"
+#include "files/HighScoreFile.h"
 
 #include "base/FileBytes.h"
 #include "base/TextEncoding.h"

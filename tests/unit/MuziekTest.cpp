@@ -1,4 +1,4 @@
-#include "rules/Muziek.h"
+#include "media/Muziek.h"
 
 #include "base/ProgramFolder.h"
 #include "support/StandIns.h"

@@ -2,10 +2,10 @@
 // stop the game: it is refused without being opened for reading.
 
 #include "base/ProgramFolder.h"
-#include "rules/AnimalNames.h"
-#include "rules/HelpText.h"
-#include "rules/HighScoreFile.h"
-#include "rules/LoadSound.h"
+#include "files/AnimalNames.h"
+#include "files/HelpFile.h"
+#include "files/HighScoreFile.h"
+#include "media/LoadSound.h"
 #include "support/StuckReaderWatch.h"
 #include "support/TempFolder.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/ProgramFolder.h"
 
-#include "rules/HighScoreFile.h"
+#include "files/HighScoreFile.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

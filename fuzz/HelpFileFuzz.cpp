@@ -3,7 +3,7 @@
 // line end and at most 500 characters long.
 
 #include "base/TextEncoding.h"
-#include "rules/HelpText.h"
+#include "files/HelpFile.h"
 
 #include <cstddef>
 #include <cstdint>

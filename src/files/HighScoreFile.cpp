@@ -1,4 +1,4 @@
-#include "rules/HighScoreFile.h"
+#include "files/HighScoreFile.h"
 
 #include "base/FileBytes.h"
 #include "base/OneLineName.h"

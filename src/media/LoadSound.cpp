@@ -1,4 +1,4 @@
-#include "rules/LoadSound.h"
+#include "media/LoadSound.h"
 
 #include "base/FileBytes.h"
 #include "base/ProgramFolder.h"
