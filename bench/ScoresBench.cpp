@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "files/HighScoreFile.h"
+#include "screens/Game.h"
 #include "screens/ScoresScreen.h"
 
 namespace {
@@ -41,7 +42,9 @@ void TurnScoreSteps(benchmark::State& state)
     ScoreFolder folder;
     kwibo::HighScoreFile file(folder.path() / "Data" / "scores1.dat");
     kwibo::HighScoreTable table;
-    QListWidget& list = *kwibo::frmScores1().lstScores;
+    kwibo::Game game;
+    kwibo::ScoresScreen top(game);
+    QListWidget& list = *top.lstScores;
 
     // A running score above the file's best grows every turn, so it enters the
     // table as entry 1 each time and every entry moves down.
@@ -57,7 +60,6 @@ void TurnScoreSteps(benchmark::State& state)
     }
     if (table.HighScores[1] != score || table.HighNames[1] != "Zoë")
         state.SkipWithError("the running score did not reach the saved table");
-    delete &kwibo::frmScores1();
 }
 BENCHMARK(TurnScoreSteps)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

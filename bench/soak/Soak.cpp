@@ -78,7 +78,8 @@ int main(int argc, char** argv)
                                                   folder / assets);
     kwibo::setProgramFolder(folder);
 
-    kwibo::Game game{.PlayerName = QStringLiteral("soak")};
+    kwibo::Game game;
+    game.PlayerName = QStringLiteral("soak");
     std::unique_ptr<kwibo::ExerciseScreen> screen(kwibo::createExerciseScreen(kwibo::exerciseOne(), game));
     click(part(screen.get(), QStringLiteral("imgInstellen")));
     click(part(screen.get(), QStringLiteral("chkGeluid")));
@@ -103,7 +104,6 @@ int main(int argc, char** argv)
     std::printf("score %d after %d turns\n", screen->turn().Score(), turns);
 
     screen.reset();
-    delete &kwibo::frmScores1();
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -4,12 +4,6 @@
 
 namespace kwibo {
 
-RandomSource& RandomSource::instance()
-{
-    static RandomSource source;
-    return source;
-}
-
 void RandomSource::reseedFromClock()
 {
     if (fixedSeed_)

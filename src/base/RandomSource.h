@@ -6,13 +6,11 @@
 
 namespace kwibo {
 
-// The one random source of the process: fractions in [0, 1), reseeded from the
-// clock where the game asks for it. Tests fix a seed, which also makes the
-// clock reseeds do nothing, so a whole run becomes repeatable.
+// The game's random source: fractions in [0, 1), reseeded from the clock
+// where the game asks for it. Tests fix a seed, which also makes the clock
+// reseeds do nothing, so a whole run becomes repeatable.
 class RandomSource {
 public:
-    static RandomSource& instance();
-
     void reseedFromClock();
     double nextFraction();
 

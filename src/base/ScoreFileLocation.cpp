@@ -104,13 +104,8 @@ std::filesystem::path chooseScoreFile(const std::filesystem::path& runtimeFolder
 
 std::filesystem::path scoreFilePath()
 {
-    static std::optional<std::pair<std::filesystem::path, std::filesystem::path>> resolved;
-    const auto folder = runtimeFolder();
-    if (!resolved || resolved->first != folder) {
-        const auto userFolder = perUserScoreFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-        resolved.emplace(folder, chooseScoreFile(folder, runtimeTreeKind(), userFolder, mayWrite));
-    }
-    return resolved->second;
+    const auto userFolder = perUserScoreFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    return chooseScoreFile(runtimeFolder(), runtimeTreeKind(), userFolder, mayWrite);
 }
 
 }  // namespace kwibo

@@ -43,7 +43,7 @@ std::filesystem::path chooseScoreFile(const std::filesystem::path& runtimeFolder
                                       const WriteTest& writable);
 
 // chooseScoreFile for runtimeFolder(), runtimeTreeKind(), this process's
-// XDG_DATA_HOME and HOME and mayWrite; worked out once per run-time folder.
+// XDG_DATA_HOME and HOME and mayWrite. The game's table asks once, at its first use.
 std::filesystem::path scoreFilePath();
 
 }  // namespace kwibo

@@ -55,9 +55,6 @@ Mix_Chunk* loadChunk(const std::string& wavImage)
     return stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
 }
 
-enum class AudioState { Closed, Open, Unavailable };
-AudioState audioState = AudioState::Closed;
-
 bool tryOpenAudio()
 {
     // The toolkit and the desktop decide what a termination signal does; SDL
@@ -86,25 +83,30 @@ bool tryOpenAudio()
 
 }  // namespace
 
-bool openAudio()
+SdlAudio::~SdlAudio()
 {
-    if (audioState == AudioState::Closed)
-        audioState = tryOpenAudio() ? AudioState::Open : AudioState::Unavailable;
-    return audioState == AudioState::Open;
+    close();
 }
 
-void closeAudio()
+bool SdlAudio::open()
 {
-    if (audioState == AudioState::Closed)
+    if (state_ == State::Closed)
+        state_ = tryOpenAudio() ? State::Open : State::Unavailable;
+    return state_ == State::Open;
+}
+
+void SdlAudio::close()
+{
+    if (state_ == State::Closed)
         return;
-    if (audioState == AudioState::Open) {
+    if (state_ == State::Open) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         Mix_CloseAudio();
     }
     Mix_Quit();
     SDL_Quit();
-    audioState = AudioState::Closed;
+    state_ = State::Closed;
 }
 
 SdlMediaPlayer::~SdlMediaPlayer()
@@ -139,7 +141,7 @@ PlayState SdlMediaPlayer::playState() const
 
 void SdlMediaPlayer::play()
 {
-    if (!openAudio())
+    if (!audio_.open())
         return;
     if (!music_ || loadedName_ != fileName_) {
         releaseMusic();
@@ -164,7 +166,7 @@ void SdlMediaPlayer::stop()
 
 void SdlSoundOutput::playSync(const std::string& wavImage)
 {
-    if (wavImage.empty() || !openAudio())
+    if (wavImage.empty() || !audio_.open())
         return;
     Mix_Chunk* chunk = loadChunk(wavImage);
     if (!chunk)
@@ -196,7 +198,7 @@ SdlSoundOutput::~SdlSoundOutput()
 void SdlSoundOutput::speak(const std::vector<std::string>& wavImages)
 {
     stopSpeaking();
-    if (!openAudio())
+    if (!audio_.open())
         return;
     for (const std::string& image : wavImages) {
         if (image.empty())

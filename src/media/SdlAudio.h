@@ -10,18 +10,32 @@ struct Mix_Chunk;
 
 namespace kwibo {
 
-// Opens the audio device and the MIDI synthesiser on first use. Returns false
-// when there is no device; the game then stays silent.
-bool openAudio();
+// The audio device with the MIDI synthesiser. SDL keeps one per process, so
+// a program makes one of these and hands it to its players.
+class SdlAudio {
+public:
+    SdlAudio() = default;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+    ~SdlAudio();
 
-// Stops every sound and shuts SDL_mixer and SDL down; a later openAudio opens
-// them again. Players must have released their music first (destroy them).
-void closeAudio();
+    // Opens the device on first use. Returns false when there is none; the
+    // game then stays silent.
+    bool open();
+    // Stops every sound and shuts SDL_mixer and SDL down; a later open()
+    // opens them again. Players must have released their music first.
+    void close();
+
+private:
+    enum class State { Closed, Open, Unavailable };
+    State state_ = State::Closed;
+};
 
 // Background music through SDL2_mixer; MIDI is rendered by FluidSynth with a
 // General MIDI sound font.
 class SdlMediaPlayer : public MediaPlayer {
 public:
+    explicit SdlMediaPlayer(SdlAudio& audio) : audio_(audio) {}
     ~SdlMediaPlayer() override;
 
     void setFileName(const std::string& path) override;
@@ -33,6 +47,7 @@ public:
 private:
     void releaseMusic();
 
+    SdlAudio& audio_;
     std::string fileName_;
     std::string loadedName_;
     int playCount_ = 1;
@@ -43,7 +58,7 @@ private:
 // on a channel of its own without waiting.
 class SdlSoundOutput : public SoundOutput {
 public:
-    SdlSoundOutput() = default;
+    explicit SdlSoundOutput(SdlAudio& audio) : audio_(audio) {}
     SdlSoundOutput(const SdlSoundOutput&) = delete;
     SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
     ~SdlSoundOutput() override;
@@ -55,6 +70,7 @@ public:
 private:
     // The phrases converted to the device's format, one after another; the
     // speech chunk plays from this buffer.
+    SdlAudio& audio_;
     std::vector<unsigned char> speech_;
     Mix_Chunk* speechChunk_ = nullptr;
 };

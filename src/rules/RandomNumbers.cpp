@@ -15,7 +15,7 @@ void UniqueRandomNumbers::InitRandomNumbers(std::int32_t lo, std::int32_t hi)
     rangeHigh_ = hi;
     // Like every draw of the game, a fill starts from a clock reseed; the
     // numbers themselves take the clock only when the generator is set up.
-    RandomSource::instance().reseedFromClock();
+    source_.reseedFromClock();
     for (auto& number : randomPool_)
         number = RandomInRange(lo, hi);
 }
@@ -85,14 +85,8 @@ void UniqueRandomNumbers::setUpGenerator(std::int32_t rangeSize)
         --increment_;
 
     // The only random part: where in the cycle the numbers start.
-    RandomSource::instance().reseedFromClock();
-    generatorState_ = RandomSource::instance().nextFraction();
-}
-
-UniqueRandomNumbers& modRandomGetallen()
-{
-    static UniqueRandomNumbers numbers;
-    return numbers;
+    source_.reseedFromClock();
+    generatorState_ = source_.nextFraction();
 }
 
 }  // namespace kwibo

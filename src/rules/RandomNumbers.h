@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+
+#include "base/RandomSource.h"
 #include <vector>
 
 namespace kwibo {
@@ -12,6 +14,9 @@ namespace kwibo {
 // continue one cycle.
 class UniqueRandomNumbers {
 public:
+    // The generator's starting points come from `source`.
+    explicit UniqueRandomNumbers(RandomSource& source) : source_(source) {}
+
     // Starts a fresh pool for lo..hi (lo < hi).
     void InitRandomNumbers(std::int32_t lo, std::int32_t hi);
     // The next number of the pool; taking its last number refills it.
@@ -23,6 +28,7 @@ public:
 private:
     void setUpGenerator(std::int32_t rangeSize);
 
+    RandomSource& source_;
     std::vector<std::int32_t> randomPool_;
     std::int32_t poolPosition_ = 0;
     std::int32_t rangeLow_ = 0;
@@ -35,7 +41,11 @@ private:
     double generatorState_ = 0.0;
 };
 
-// The one pool and generator of the whole program, shared by both exercises.
-UniqueRandomNumbers& modRandomGetallen();
+// The game's randomness: the random source and the unique-number module
+// modRandomGetallen, whose one pool and generator both exercises share.
+struct GameRandom {
+    RandomSource source;
+    UniqueRandomNumbers modRandomGetallen{source};
+};
 
 }  // namespace kwibo

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "base/RandomSource.h"
-#include "rules/RandomNumbers.h"
 
 namespace kwibo {
 
-Turn::Turn(const ExerciseConfig& exercise, TurnListener& listener)
+Turn::Turn(const ExerciseConfig& exercise, TurnListener& listener, GameRandom& random)
     : exercise_(exercise),
       listener_(listener),
+      random_(random),
       solution_(static_cast<std::size_t>(exercise.boxCount)),
       answers_(static_cast<std::size_t>(exercise.boxCount))
 {
@@ -47,7 +46,7 @@ void Turn::ResetBoard()
 
 void Turn::DrawNumbers()
 {
-    UniqueRandomNumbers& numbers = modRandomGetallen();
+    UniqueRandomNumbers& numbers = random_.modRandomGetallen;
     numbers.InitRandomNumbers(0, exercise_.animalCount - 1);
     drawnNumbers_.clear();
     for (int i = 0; i < exercise_.animalCount; ++i)
@@ -59,7 +58,7 @@ void Turn::ShowAnimals()
 {
     // Every draw of the game is seeded afresh from the clock, so it depends on
     // the moment it is made, not on the draws before it.
-    auto& random = RandomSource::instance();
+    RandomSource& random = random_.source;
     random.reseedFromClock();
     showDraw_ = static_cast<int>(random.nextFraction() * exercise_.largestDraw + 1);
 

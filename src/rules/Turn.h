@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rules/ExerciseConfig.h"
+#include "rules/RandomNumbers.h"
 #include "rules/TurnJudge.h"
 
 namespace kwibo {
@@ -40,7 +41,7 @@ class Turn {
 public:
     static constexpr int kCountdownMaximum = 10;
 
-    Turn(const ExerciseConfig& exercise, TurnListener& listener);
+    Turn(const ExerciseConfig& exercise, TurnListener& listener, GameRandom& random);
 
     // The screen's load sequence: the score and the counters go back to 0 and
     // the board is cleared. A turn that was showing or being answered has
@@ -89,6 +90,7 @@ private:
 
     const ExerciseConfig& exercise_;
     TurnListener& listener_;
+    GameRandom& random_;
     TurnPhase phase_ = TurnPhase::WaitingForStart;
     int score_ = 0;
     int shownCount_ = 0;

@@ -11,7 +11,6 @@
 #include <QUrlQuery>
 
 #include "screens/MakerInfo.h"
-#include "screens/Services.h"
 #include "widgets/Controls.h"
 #include "widgets/FullScreen.h"
 #include "widgets/HandCursor.h"
@@ -48,9 +47,10 @@ protected:
 
 }  // namespace
 
-AboutScreen::AboutScreen(QWidget* exerciseScreen)
+AboutScreen::AboutScreen(QWidget* exerciseScreen, std::function<void(const QUrl&)> openLink)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , exerciseScreen_(exerciseScreen)
+    , openLink_(std::move(openLink))
 {
     setObjectName(QStringLiteral("frmGebruik"));
     setWindowTitle(QStringLiteral("   LUMOKI - ") + QString::fromUtf8(maker::kSlogan));
@@ -128,12 +128,12 @@ void AboutScreen::on_lblMail_clicked()
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("subject"), kMailSubject);
     mail.setQuery(query);
-    openLink(mail);
+    openLink_(mail);
 }
 
 void AboutScreen::on_lblURL_clicked()
 {
-    openLink(QUrl(QString::fromUtf8(maker::kWebsite)));
+    openLink_(QUrl(QString::fromUtf8(maker::kWebsite)));
 }
 
 void AboutScreen::on_cmdSluit_clicked()

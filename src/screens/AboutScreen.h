@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 #include "widgets/TwipsLayout.h"
 
@@ -20,7 +23,8 @@ class ImageBox;
 class AboutScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit AboutScreen(QWidget* exerciseScreen);
+    // `openLink` hands the mail and web links to the desktop.
+    AboutScreen(QWidget* exerciseScreen, std::function<void(const QUrl&)> openLink);
 
     void on_lblMail_clicked();
     void on_lblURL_clicked();
@@ -44,6 +48,7 @@ private:
     void Form_Load();
 
     QPointer<QWidget> exerciseScreen_;
+    const std::function<void(const QUrl&)> openLink_;
     TwipsLayout layout_{this};
 };
 

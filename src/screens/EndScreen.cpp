@@ -8,7 +8,7 @@
 
 #include "rules/PlayerName.h"
 #include "base/ProgramFolder.h"
-#include "screens/Services.h"
+#include "screens/Game.h"
 #include "widgets/BlankWrap.h"
 #include "widgets/Controls.h"
 #include "widgets/FullScreen.h"
@@ -28,8 +28,10 @@ const QString kThanks = QStringLiteral("Vond je het de moeite waard ?") + QStrin
 
 }  // namespace
 
-EndScreen::EndScreen(const QString& playerName)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), playerName_(playerName)
+EndScreen::EndScreen(const QString& playerName, std::function<void()> endProgram)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      playerName_(playerName),
+      endProgram_(std::move(endProgram))
 {
     setObjectName(QStringLiteral("frmEinde"));
     setWindowTitle(QStringLiteral("  KWIBO"));
@@ -75,7 +77,7 @@ void EndScreen::Form_Load()
 void EndScreen::on_Timer1_timeout()
 {
     Timer1.stop();
-    endProgram();
+    endProgram_();
 }
 
 void EndScreen::closeEvent(QCloseEvent* event)
@@ -83,9 +85,9 @@ void EndScreen::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-EndScreen* showEndScreen(const QString& playerName)
+EndScreen* showEndScreen(Game& game)
 {
-    auto* screen = new EndScreen(playerName);
+    auto* screen = new EndScreen(game.PlayerName, game.endProgram);
     showFillingScreen(screen);
     return screen;
 }

@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 #include "widgets/TwipsLayout.h"
 
 class QLabel;
@@ -18,7 +20,8 @@ class RectShape;
 class EndScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit EndScreen(const QString& playerName);
+    // `endProgram` runs when the time is up.
+    EndScreen(const QString& playerName, std::function<void()> endProgram);
 
     void on_Timer1_timeout();
 
@@ -37,11 +40,14 @@ private:
     void Form_Load();
 
     const QString playerName_;
+    const std::function<void()> endProgram_;
 
     TwipsLayout layout_{this};
 };
 
-// Creates the end screen and shows it maximised.
-EndScreen* showEndScreen(const QString& playerName);
+class Game;
+
+// Creates the end screen for the game's player and shows it maximised.
+EndScreen* showEndScreen(Game& game);
 
 }  // namespace kwibo

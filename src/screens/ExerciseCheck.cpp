@@ -1,13 +1,7 @@
 #include "screens/ExerciseScreen.h"
 
-#include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
 
-#include "base/WarnOnce.h"
-#include "media/MediaPlayer.h"
-#include "screens/ScoresScreen.h"
-#include "screens/Services.h"
 #include "screens/SpokenGuide.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/Prompts.h"
@@ -25,8 +19,7 @@ void ExerciseScreen::on_cmdControleer_clicked()
     showCheckMarks();
     fraDier->repaint();
     const int correct = turn_.CorrectCount();
-    if (chkGeluid->isChecked())
-        soundOutput().playSync(correct == 0 ? WrongSound : GoodSound);
+    game_.sounds().play(correct == 0 ? Sound::Wrong : Sound::Good);
     guide_->result(correct, turn_.ShownCount());
 
     // Qt lays out the CR LF pairs of the text as plain line breaks.
@@ -43,36 +36,17 @@ void ExerciseScreen::on_cmdControleer_clicked()
         // since this screen last read it (the other exercise screen, another
         // running game), and loaded again after the save, so the top-10 list
         // shows the table as it now stands in the file.
-        const FileLock tableLock = ScoresFile.lock();
-        LoadScores();
-        InsertScore();
-        SaveScores();
-        LoadScores();
+        HighScores& scores = game_.scores;
+        const FileLock tableLock = scores.file().lock();
+        scores.LoadScores();
+        std::string name = game_.PlayerName.toStdString();
+        scores.InsertScore(name, turn_.Score(), game_.ExerciseType);
+        game_.PlayerName = QString::fromStdString(name);
+        scores.SaveScores();
+        scores.LoadScores();
     }
 
     StartTurn();
-}
-
-void ExerciseScreen::LoadScores()
-{
-    // Referring to the top-10 list loads that screen, hidden, the first time.
-    QListWidget& list = *frmScores1().lstScores;
-    ScoresFile.load(HighTable);
-    showScoreLines(list, HighTable);
-}
-
-void ExerciseScreen::InsertScore()
-{
-    std::string name = game_.PlayerName.toStdString();
-    HighTable.InsertScore(name, turn_.Score(), game_.ExerciseType);
-    game_.PlayerName = QString::fromStdString(name);
-}
-
-void ExerciseScreen::SaveScores()
-{
-    if (!ScoresFile.save(HighTable))
-        warnOnce("save scores", "the high-score file " + ScoresFile.path().string()
-                                    + " could not be written; the old table is kept");
 }
 
 }  // namespace kwibo

@@ -29,9 +29,9 @@ void ExerciseScreen::on_imgSluiten_clicked()
     }
     if (!nextShown) {
         if (askSpoken(phrase::kScoresQuestion, kScoresQuestion) == PromptAnswer::Yes) {
-            frmScores1().showOver(*this, layout_.scale(), game_.PlayerName);
+            (new ScoresScreen(game_))->showOver(*this, layout_.scale());
         } else {
-            showEndScreen(game_.PlayerName);
+            showEndScreen(game_);
         }
     }
     closeHelpScreens();
@@ -62,7 +62,7 @@ void ExerciseScreen::on_imgInfo_clicked()
     // The about screen takes the whole display in this screen's place; help
     // for a hidden game would only be in the way.
     closeHelpScreens();
-    auto* about = new AboutScreen(this);
+    auto* about = new AboutScreen(this, game_.openLink);
     showFillingScreen(about, this);
     hide();
 }

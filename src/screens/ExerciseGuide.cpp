@@ -19,14 +19,14 @@ namespace kwibo {
 
 void ExerciseScreen::buildGuide()
 {
-    guide_ = new SpokenGuide(*this, *chkGeluid);
+    guide_ = new SpokenGuide(*this, game_.soundOutput(), game_.settings);
     guide_->listenForClicks(*lblStarten, *fraDier);
     auto* hearAgain = new QShortcut(QKeySequence(Qt::Key_H), this);
     hearAgain->setObjectName(QStringLiteral("hearAgainKey"));
     hearAgain->setAutoRepeat(false);
     connect(hearAgain, &QShortcut::activated, guide_, &SpokenGuide::again);
     addFullScreenKey(*this);
-    musicIcon_ = new MusicIcon(*imgMuziek);
+    musicIcon_ = new MusicIcon(*imgMuziek, game_.player());
 
     // A dashed frame just inside each grid slot, shown for a shown animal that
     // was not picked; the judged marks of the picks lie on the slots' edges.

@@ -163,10 +163,8 @@ void ExerciseScreen::keyPressEvent(QKeyEvent* event)
 
 void ExerciseScreen::closeTopmostHelpOrPanel()
 {
-    if (openHelpScreenCount() > 0) {
-        closeNewestHelpScreen();
+    if (closeNewestHelpScreen(*this))
         return;
-    }
     // Of two open panels the one raised last lies on top.
     const QObjectList& stack = children();
     QWidget* top = nullptr;

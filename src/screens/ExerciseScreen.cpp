@@ -12,7 +12,6 @@
 
 #include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
-#include "media/LoadSound.h"
 #include "screens/MusicIcon.h"
 #include "screens/SpokenGuide.h"
 #include "widgets/CaptionFrame.h"
@@ -42,7 +41,7 @@ ExerciseScreen::ExerciseScreen(const ExerciseConfig& config, Game& game)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       config_(config),
       game_(game),
-      turn_(config, *this)
+      turn_(config, *this, game.random)
 {
     setObjectName(QString::fromStdString(config.objectName));
     setWindowTitle(QString::fromStdString(config.title));
@@ -171,63 +170,6 @@ void ExerciseScreen::buildAnswerFrame()
     }
 }
 
-void ExerciseScreen::buildMusicPanel()
-{
-    fraMuziek = makeFrame(QStringLiteral("fraMuziek"), QStringLiteral(" Kies de muziek :"), {240, 3840, 2295, 3495},
-                          arial(12));
-    fraMuziek->setLook(vbColor(palette::kLightYellow), vbColor(palette::kNavy));
-
-    struct Option {
-        int index;  // the option's place in the array
-        const char* caption;
-        const char* tag;  // the tune number it chooses
-        int top;
-        int width;
-    };
-    // Top to bottom as the panel shows them.
-    static const Option options[] = {
-        {.index = 0, .caption = "even dansen ?", .tag = "5", .top = 360, .width = 1935},
-        {.index = 1, .caption = "Iers deuntje 1", .tag = "1", .top = 720, .width = 1815},
-        {.index = 2, .caption = "kleine symfonie", .tag = "2", .top = 1080, .width = 1935},
-        {.index = 3, .caption = "Iers deuntje 2", .tag = "7", .top = 1440, .width = 1815},
-        {.index = 4, .caption = "piano-muziek", .tag = "4", .top = 1800, .width = 1815},
-        {.index = 6, .caption = "regendansje", .tag = "6", .top = 2160, .width = 1815},
-        {.index = 5, .caption = "Iers deuntje 3", .tag = "3", .top = 2520, .width = 1815},
-    };
-    optMuziek.resize(std::size(options));
-    for (const Option& option : options) {
-        auto* button = new QRadioButton(QString::fromUtf8(option.caption), fraMuziek);
-        button->setObjectName(QStringLiteral("optMuziek%1").arg(option.index));
-        button->setProperty("tag", QString::fromUtf8(option.tag));
-        layout_.place(button, {120, option.top, option.width, 345});
-        layout_.setFont(button, sansSerif(12));
-        optMuziek[option.index] = button;
-    }
-    cmdMuziekKeuze = makeButton(layout_, fraMuziek, QStringLiteral("cmdMuziekKeuze"), QStringLiteral("O.K."),
-                                {720, 3000, 855, 375}, sansSerif(8));
-    fraMuziek->hide();
-}
-
-void ExerciseScreen::buildSettingsPanel()
-{
-    fraInstellen3 = makeFrame(QStringLiteral("fraInstellen3"), QStringLiteral("geluiden ?"), {1560, 5880, 3135, 1455},
-                              arial(14.25, {.bold = false}));
-    fraInstellen3->setLook(vbColor(palette::kLightYellow), vbColor(palette::kDarkBlue));
-
-    chkGeluid = new QCheckBox(QStringLiteral("aan / uit"), fraInstellen3);
-    chkGeluid->setObjectName(QStringLiteral("chkGeluid"));
-    layout_.place(chkGeluid, {240, 480, 2535, 255});
-    layout_.setFont(chkGeluid, arial(15.75));
-    QPalette look = chkGeluid->palette();
-    look.setColor(QPalette::WindowText, vbColor(palette::kRed));
-    chkGeluid->setPalette(look);
-    chkGeluid->setChecked(true);
-
-    cmdInstellen = makeButton(layout_, fraInstellen3, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"),
-                              {960, 840, 1095, 495}, arial(15.75, {.bold = false}), vbColor(palette::kGreen));
-    fraInstellen3->hide();
-}
-
 void ExerciseScreen::connectHandlers()
 {
     connect(tmrTitel, &QTimer::timeout, this, &ExerciseScreen::on_tmrTitel_timeout);
@@ -255,7 +197,7 @@ void ExerciseScreen::Form_Load()
 {
     TitleText = QString(kTitlePadding, QLatin1Char(' ')) + windowTitle();
 
-    auto& random = RandomSource::instance();
+    RandomSource& random = game_.random.source;
     random.reseedFromClock();
     const int backgroundCount = static_cast<int>(config_.backgrounds.size());
     const int backgroundChoice = static_cast<int>(random.nextFraction() * backgroundCount + 1);
@@ -267,8 +209,7 @@ void ExerciseScreen::Form_Load()
     }
 
     game_.ExerciseType = config_.exerciseType;
-    GoodSound = LoadSound("goed.wav");
-    WrongSound = LoadSound("fout.wav");
+    game_.sounds().LoadSounds();
     guide_->loadPhrases();
     turn_.Reload();
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "rules/ExerciseConfig.h"
-#include "files/HighScoreFile.h"
 #include "rules/Turn.h"
 #include "screens/Game.h"
 #include "widgets/PictureCache.h"
@@ -77,11 +76,6 @@ private:
     // screen is hidden, nor while one of its prompts covers it.
     void updateTurnClock();
     PromptAnswer askWithClockHeld(const QString& title, const QString& text);
-
-    // The high-score steps of the check.
-    void LoadScores();
-    void InsertScore();
-    void SaveScores();
 
     void on_cmdStarten_clicked();
     void on_imgDier_clicked(int index);
@@ -185,15 +179,9 @@ private:
     int openPrompts_ = 0;
 
     QString TitleText;
-    std::string GoodSound;
-    std::string WrongSound;
 
     // The animal pictures, decoded for the sizes they are shown at.
     PictureCache pictures_;
-
-    // The screen's own copy of the high-score table and the file it comes from.
-    HighScoreTable HighTable;
-    HighScoreFile ScoresFile;
 };
 
 // Creates an exercise screen; its load sequence has run when this returns.

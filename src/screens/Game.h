@@ -1,16 +1,65 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+#include "media/GameSounds.h"
+#include "media/MediaPlayer.h"
+#include "rules/RandomNumbers.h"
+#include "rules/Settings.h"
+#include "screens/HighScores.h"
 
 namespace kwibo {
 
+class MusicHost;
+class SdlAudio;
+
 // What the whole run shares between its screens: made once by main() and
-// handed to the screens that read or change it.
-struct Game {
+// handed to the screens that read or change it. Tests make one with stand-ins
+// for the player, the sound output, the desktop and the program's end.
+class Game {
+public:
+    // The real platform: SDL audio, links handed to the desktop, and an end
+    // that leaves the event loop.
+    Game();
+    // Stand-ins; a link or the end does nothing until a test sets its own.
+    Game(std::unique_ptr<MediaPlayer> player, std::unique_ptr<SoundOutput> output);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
+
     // The player's name, as typed at start-up.
     QString PlayerName;
     // 1 after exercise 1's load sequence ran last, 2 after exercise 2's.
     int ExerciseType = 0;
+    Settings settings;
+    HighScores scores;
+    GameRandom random;
+
+    MediaPlayer& player() { return *player_; }
+    SoundOutput& soundOutput() { return *output_; }
+    GameSounds& sounds() { return sounds_; }
+
+    // The hidden music host, loaded on first use; its load starts the
+    // start-up tune. It stays loaded for the rest of the run.
+    MusicHost& frmMuziek();
+    bool musicHostLoaded() const { return frmMuziek_ != nullptr; }
+
+    // Hands a mail or web link to the desktop.
+    std::function<void(const QUrl&)> openLink;
+    // Ends the program at once, with exit status 0, its music stopped.
+    std::function<void()> endProgram;
+
+private:
+    // Declared first, so it closes after the players have let go of it.
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<MediaPlayer> player_;
+    std::unique_ptr<SoundOutput> output_;
+    GameSounds sounds_{*output_, settings};
+    std::unique_ptr<MusicHost> frmMuziek_;
 };
 
 }  // namespace kwibo

@@ -1,5 +1,6 @@
 #include "screens/HelpScreen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QFontMetricsF>
@@ -23,16 +24,22 @@ constexpr int kTickMilliseconds = 100;
 
 const QString kCaption = QStringLiteral("   UITLEG  BIJ  KWIBO");
 
-std::vector<HelpScreen*>& openScreens()
+// The help screens not closed yet: a closed one is hidden until its deletion.
+std::vector<HelpScreen*> openScreens(const QList<QObject*>& candidates)
 {
-    static std::vector<HelpScreen*> screens;
+    std::vector<HelpScreen*> screens;
+    for (QObject* candidate : candidates) {
+        auto* screen = qobject_cast<HelpScreen*>(candidate);
+        if (screen && !screen->isHidden())
+            screens.push_back(screen);
+    }
     return screens;
 }
 
-void forget(HelpScreen* screen)
+std::vector<HelpScreen*> allOpenScreens()
 {
-    auto& screens = openScreens();
-    screens.erase(std::remove(screens.begin(), screens.end(), screen), screens.end());
+    const QWidgetList widgets = QApplication::allWidgets();
+    return openScreens(QList<QObject*>(widgets.begin(), widgets.end()));
 }
 
 }  // namespace
@@ -63,13 +70,7 @@ HelpScreen::HelpScreen(QWidget* exerciseScreen, double scale, QPoint playAreaTop
     tmrVeld.setInterval(kTickMilliseconds);
     connect(&tmrVeld, &QTimer::timeout, this, &HelpScreen::on_tmrVeld_timeout);
 
-    openScreens().push_back(this);
     Form_Load();
-}
-
-HelpScreen::~HelpScreen()
-{
-    forget(this);
 }
 
 void HelpScreen::Form_Load()
@@ -166,7 +167,6 @@ void HelpScreen::on_cmdEinde_clicked()
 void HelpScreen::closeEvent(QCloseEvent* event)
 {
     tmrVeld.stop();
-    forget(this);
     event->accept();
 }
 
@@ -190,20 +190,23 @@ HelpScreen* openHelpScreen(QWidget* exerciseScreen, double scale, QPoint playAre
 
 void closeHelpScreens()
 {
-    const std::vector<HelpScreen*> screens = openScreens();
-    for (HelpScreen* screen : screens)
+    for (HelpScreen* screen : allOpenScreens())
         screen->close();
 }
 
-void closeNewestHelpScreen()
+bool closeNewestHelpScreen(QWidget& exerciseScreen)
 {
-    if (!openScreens().empty())
-        openScreens().back()->close();
+    // Children stay in the order they were made in.
+    const std::vector<HelpScreen*> screens = openScreens(exerciseScreen.children());
+    if (screens.empty())
+        return false;
+    screens.back()->close();
+    return true;
 }
 
 int openHelpScreenCount()
 {
-    return static_cast<int>(openScreens().size());
+    return static_cast<int>(allOpenScreens().size());
 }
 
 }  // namespace kwibo

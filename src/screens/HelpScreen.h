@@ -30,7 +30,6 @@ public:
     // desktop. It is a window of its own, transient for the exercise screen:
     // it stays above that screen, below the game's boxes, and goes with it.
     explicit HelpScreen(QWidget* exerciseScreen = nullptr, double scale = 1.0, QPoint playAreaTopLeft = {});
-    ~HelpScreen() override;
 
     void on_tmrVeld_timeout();
     void on_cmdEinde_clicked();
@@ -77,10 +76,12 @@ HelpScreen* openHelpScreen(QWidget* exerciseScreen = nullptr, double scale = 1.0
 // Closes every open help screen; does nothing when none is open.
 void closeHelpScreens();
 
-// Closes the help screen opened last: they all open at the same place, each
-// over the ones before.
-void closeNewestHelpScreen();
+// Closes the open help screen that the exercise screen opened last: they all
+// open at the same place, each over the ones before. Returns false when it has
+// none open.
+bool closeNewestHelpScreen(QWidget& exerciseScreen);
 
+// The help screens open in the program, of every exercise screen.
 int openHelpScreenCount();
 
 }  // namespace kwibo

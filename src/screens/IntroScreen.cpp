@@ -78,15 +78,9 @@ void IntroScreen::on_Timer1_timeout()
     // sequence cannot start a second time while the box is open.
     Timer1.stop();
 
-    // Loading the host has run this same sequence already; it runs once more
-    // so that the start-up tune begins afresh as the first screen appears. The
-    // two toggles cancel out: a tune that plays is stopped and started again,
-    // and one still opening its file (neither playing nor stopped) is left
-    // alone, so either way the start-up tune plays on.
-    frmMuziek();
-    StartMusic();
-    ToggleMusic();
-    ToggleMusic();
+    // Loading the host starts the start-up tune; it starts once more so that
+    // the tune begins afresh as the first screen appears.
+    game_.frmMuziek().startUpTune();
 
     ExerciseScreen* exercise = createExerciseScreen(exerciseOne(), game_);
     showFillingScreen(exercise);

@@ -1,23 +1,10 @@
 #include "screens/MusicHost.h"
 
-#include <QPointer>
-
-#include "screens/Services.h"
-#include "media/MediaPlayer.h"
 #include "media/Muziek.h"
 
 namespace kwibo {
-namespace {
 
-QPointer<MusicHost>& hostSlot()
-{
-    static QPointer<MusicHost> host;
-    return host;
-}
-
-}  // namespace
-
-MusicHost::MusicHost()
+MusicHost::MusicHost(MediaPlayer& player, const Settings& settings) : player_(player), settings_(settings)
 {
     setObjectName(QStringLiteral("frmMuziek"));
     setWindowTitle(QStringLiteral("MUZIEK"));
@@ -29,51 +16,37 @@ MusicHost::~MusicHost()
     Form_Unload();
 }
 
-MediaPlayer& MusicHost::MediaPlayer1()
-{
-    return mediaPlayer();
-}
-
 void MusicHost::Form_Load()
 {
-    kwibo::StartMusic(MediaPlayer1());
-    kwibo::ToggleMusic(MediaPlayer1());
-    kwibo::ToggleMusic(MediaPlayer1());
+    startUpTune();
 }
 
 void MusicHost::Form_Unload()
 {
-    if (MediaPlayer1().playState() == PlayState::Playing)
-        MediaPlayer1().stop();
+    if (player_.playState() == PlayState::Playing)
+        player_.stop();
 }
 
-MusicHost& frmMuziek()
+void MusicHost::StartMusic()
 {
-    auto& host = hostSlot();
-    if (!host)
-        host = new MusicHost;
-    return *host;
+    kwibo::StartMusic(player_);
 }
 
-bool musicHostLoaded()
+void MusicHost::ToggleMusic()
 {
-    return !hostSlot().isNull();
+    kwibo::ToggleMusic(player_);
 }
 
-void StartMusic()
+void MusicHost::PlayChosenMusic()
 {
-    StartMusic(frmMuziek().MediaPlayer1());
+    kwibo::PlayChosenMusic(player_, settings_.txtMuziek);
 }
 
-void ToggleMusic()
+void MusicHost::startUpTune()
 {
-    ToggleMusic(frmMuziek().MediaPlayer1());
-}
-
-void PlayChosenMusic()
-{
-    auto& host = frmMuziek();
-    PlayChosenMusic(host.MediaPlayer1(), host.txtMuziek.toStdString());
+    StartMusic();
+    ToggleMusic();
+    ToggleMusic();
 }
 
 }  // namespace kwibo

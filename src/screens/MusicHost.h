@@ -1,37 +1,40 @@
 #pragma once
 
-#include <QString>
 #include <QWidget>
+
+#include "media/MediaPlayer.h"
+#include "rules/Settings.h"
 
 namespace kwibo {
 
-class MediaPlayer;
-
 // The hidden form that owns the background music for the whole run. It is
-// never shown; its load starts the start-up tune.
+// never shown; its load starts the start-up tune. Its procedures act on the
+// game's player.
 class MusicHost : public QWidget {
     Q_OBJECT
 public:
-    MusicHost();
+    MusicHost(MediaPlayer& player, const Settings& settings);
     ~MusicHost() override;
 
-    MediaPlayer& MediaPlayer1();
+    MediaPlayer& MediaPlayer1() { return player_; }
 
-    // The chosen tune number, written by the music panels.
-    QString txtMuziek = QStringLiteral("7");
+    void StartMusic();
+    void ToggleMusic();
+    // Plays the tune the settings' txtMuziek names.
+    void PlayChosenMusic();
+    // StartMusic and ToggleMusic twice: the host's load does this, and the
+    // start-up once more as the first screen appears. The two toggles cancel
+    // out: a tune that plays is stopped and started again, and one still
+    // opening its file (neither playing nor stopped) is left alone, so either
+    // way the start-up tune plays on.
+    void startUpTune();
 
 private:
     void Form_Load();
     void Form_Unload();
+
+    MediaPlayer& player_;
+    const Settings& settings_;
 };
-
-// The one music host, created and loaded (hidden) on first use.
-MusicHost& frmMuziek();
-bool musicHostLoaded();
-
-// The music procedures, acting on the host's player.
-void StartMusic();
-void ToggleMusic();
-void PlayChosenMusic();
 
 }  // namespace kwibo

@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "media/MediaPlayer.h"
-#include "screens/Services.h"
 #include "widgets/ImageBox.h"
 
 namespace kwibo {
@@ -26,15 +25,15 @@ QPixmap crossedOut(const QPixmap& picture)
 
 }  // namespace
 
-MusicIcon::MusicIcon(ImageBox& icon)
-    : QObject(&icon), icon_(icon), on_(QStringLiteral(":/forms/muziek.png")), off_(crossedOut(on_))
+MusicIcon::MusicIcon(ImageBox& icon, const MediaPlayer& player)
+    : QObject(&icon), icon_(icon), player_(player), on_(QStringLiteral(":/forms/muziek.png")), off_(crossedOut(on_))
 {
     refresh();
 }
 
 void MusicIcon::refresh()
 {
-    const bool off = mediaPlayer().playState() != PlayState::Playing;
+    const bool off = player_.playState() != PlayState::Playing;
     if (showsOff_ == off)
         return;
     showsOff_ = off;

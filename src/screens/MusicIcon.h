@@ -8,13 +8,14 @@
 namespace kwibo {
 
 class ImageBox;
+class MediaPlayer;
 
 // The music button shows the music's state: its notes, crossed out while no
 // music plays.
 class MusicIcon : public QObject {
     Q_OBJECT
 public:
-    explicit MusicIcon(ImageBox& icon);
+    MusicIcon(ImageBox& icon, const MediaPlayer& player);
 
     // Shows the player's present state; the picture changes only when it did.
     void refresh();
@@ -22,6 +23,7 @@ public:
 
 private:
     ImageBox& icon_;
+    const MediaPlayer& player_;
     QPixmap on_;
     QPixmap off_;
     std::optional<bool> showsOff_;

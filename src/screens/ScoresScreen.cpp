@@ -4,25 +4,18 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
 #include "screens/EndScreen.h"
-#include "files/HighScoreFile.h"
+#include "screens/Game.h"
 #include "widgets/Controls.h"
 #include "widgets/Palette.h"
 #include "widgets/Twips.h"
 
 namespace kwibo {
 namespace {
-
-QPointer<ScoresScreen>& loadedScreen()
-{
-    static QPointer<ScoresScreen> screen;
-    return screen;
-}
 
 // Courier New, or the fixed-pitch font that stands in for it, so the columns
 // line up. Ten rows fit `height` pixels: a stand-in with taller lines than
@@ -91,8 +84,8 @@ QString scoreRowText(const HighScoreTable& table, int i, const QFontMetrics& met
     return text;
 }
 
-ScoresScreen::ScoresScreen()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+ScoresScreen::ScoresScreen(Game& game)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game)
 {
     setObjectName(QStringLiteral("frmScores1"));
     setWindowTitle(QStringLiteral("  KWIBO  -  DE  TOP  10"));
@@ -133,20 +126,23 @@ ScoresScreen::ScoresScreen()
     cmdSluiten->setDefault(true);
     pressOnEnter(this, cmdSluiten);
     connect(cmdSluiten, &QPushButton::clicked, this, &ScoresScreen::on_cmdSluiten_clicked);
+    connect(&game_.scores, &HighScores::changed, this, &ScoresScreen::showLines);
 
     LoadScores();
 }
 
 void ScoresScreen::LoadScores()
 {
-    HighScoreFile file;
-    file.load(HighTable);
-    showScoreLines(*lstScores, HighTable);
+    game_.scores.LoadScores();
 }
 
-void ScoresScreen::showOver(const QWidget& opener, double scale, const QString& playerName)
+void ScoresScreen::showLines()
 {
-    playerName_ = playerName;
+    showScoreLines(*lstScores, game_.scores.table());
+}
+
+void ScoresScreen::showOver(const QWidget& opener, double scale)
+{
     layout_.apply(scale, {});
     setFixedSize(twips(kWidth, scale), twips(kHeight, scale));
     move(opener.frameGeometry().center() - rect().center());
@@ -161,22 +157,9 @@ void ScoresScreen::on_cmdSluiten_clicked()
 
 void ScoresScreen::closeEvent(QCloseEvent* event)
 {
-    showEndScreen(playerName_);
+    showEndScreen(game_);
     deleteLater();
     event->accept();
-}
-
-ScoresScreen& frmScores1()
-{
-    QPointer<ScoresScreen>& screen = loadedScreen();
-    if (!screen)
-        screen = new ScoresScreen;
-    return *screen;
-}
-
-bool scoresScreenLoaded()
-{
-    return !loadedScreen().isNull();
 }
 
 void showScoreLines(QListWidget& list, const HighScoreTable& table)

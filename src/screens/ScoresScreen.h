@@ -12,21 +12,23 @@ class QPushButton;
 
 namespace kwibo {
 
-// The top-10 screen frmScores1: the high-score table as ten lines of text and
-// a "Sluiten" button that leads to the end screen; a close request from the
-// window manager leads there too. Its list shows its lines but takes no input.
+class Game;
+
+// The top-10 screen frmScores1: the game's high-score table as ten lines of
+// text, kept up to date while the screen is open, and a "Sluiten" button that
+// leads to the end screen; a close request from the window manager leads there
+// too. Its list shows its lines but takes no input.
 class ScoresScreen : public QWidget {
     Q_OBJECT
 public:
-    // Loads the screen hidden; its load reads the table into the list.
-    ScoresScreen();
+    // Loads the screen hidden; its load reads the table from its file.
+    explicit ScoresScreen(Game& game);
 
     void LoadScores();
     void on_cmdSluiten_clicked();
 
     // Shows the screen at the scale of the screen that opens it, centred over that screen.
-    // Shows the list over its opener; closing it thanks the player by name.
-    void showOver(const QWidget& opener, double scale, const QString& playerName);
+    void showOver(const QWidget& opener, double scale);
 
     QLabel* Label3 = nullptr;
     QLabel* Label5 = nullptr;
@@ -37,21 +39,17 @@ public:
     QLabel* Label4 = nullptr;
     QPushButton* cmdSluiten = nullptr;
 
-    HighScoreTable HighTable;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QString playerName_;
+    void showLines();
+
+    Game& game_;
     static constexpr int kWidth = 6435;
     static constexpr int kHeight = 4305;
     TwipsLayout layout_{this};
 };
-
-// The one top-10 screen, created hidden the first time it is referred to.
-ScoresScreen& frmScores1();
-bool scoresScreenLoaded();
 
 // The row of entry i as the list shows it: the table's line, kept left to
 // right by setting off a name that could reorder it as an isolate of its own,

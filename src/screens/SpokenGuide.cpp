@@ -11,18 +11,13 @@
 #include "base/WarnOnce.h"
 #include "media/LoadSound.h"
 #include "media/MediaPlayer.h"
-#include "screens/Services.h"
 #include "widgets/CaptionFrame.h"
 
 namespace kwibo {
 
-SpokenGuide::SpokenGuide(QWidget& screen, const QAbstractButton& soundSwitch)
-    : QObject(&screen), screen_(screen), soundSwitch_(soundSwitch)
+SpokenGuide::SpokenGuide(QWidget& screen, SoundOutput& output, const Settings& settings)
+    : QObject(&screen), screen_(screen), output_(output), settings_(settings)
 {
-    connect(&soundSwitch, &QAbstractButton::toggled, this, [this](bool on) {
-        if (!on)
-            stop();
-    });
 }
 
 void SpokenGuide::loadPhrases()
@@ -114,12 +109,12 @@ void SpokenGuide::again()
 
 void SpokenGuide::stop()
 {
-    soundOutput().stopSpeaking();
+    output_.stopSpeaking();
 }
 
 void SpokenGuide::say(const std::vector<std::string>& phrases)
 {
-    if (phrases.empty() || !soundSwitch_.isChecked() || !screen_.isVisible())
+    if (phrases.empty() || !settings_.soundEffects || !screen_.isVisible())
         return;
     std::vector<std::string> images;
     for (const std::string& name : phrases) {
@@ -128,7 +123,7 @@ void SpokenGuide::say(const std::vector<std::string>& phrases)
             images.push_back(image->second);
     }
     if (!images.empty())
-        soundOutput().speak(images);
+        output_.speak(images);
 }
 
 }  // namespace kwibo

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "media/MediaPlayer.h"
+#include "rules/Settings.h"
 #include "rules/SpeechPlan.h"
 
 class QAbstractButton;
@@ -18,13 +20,13 @@ class CaptionFrame;
 
 // The spoken Dutch of an exercise screen: told about each moment of a turn,
 // it speaks what the speech plan gives through the sound output, only while
-// the sound check box is on and the screen is in sight, and never waits for
+// the settings have sound effects on and the screen is in sight, and never waits for
 // the speech. A click on the instruction text or on the answer frame's
 // caption speaks the current instruction again.
 class SpokenGuide : public QObject {
     Q_OBJECT
 public:
-    SpokenGuide(QWidget& screen, const QAbstractButton& soundSwitch);
+    SpokenGuide(QWidget& screen, SoundOutput& output, const Settings& settings);
 
     // Reads the phrases from Geluid/spraak/ into memory. A missing file is
     // silence for its moment, with one warning.
@@ -52,7 +54,8 @@ private:
     void greetWhenFree();
 
     QWidget& screen_;
-    const QAbstractButton& soundSwitch_;
+    SoundOutput& output_;
+    const Settings& settings_;
     QWidget* instruction_ = nullptr;
     CaptionFrame* answerFrame_ = nullptr;
     QPointer<QWidget> boxWaitedFor_;  // the box that covered the screen when it was shown

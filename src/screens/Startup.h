@@ -4,7 +4,7 @@ class QApplication;
 
 namespace kwibo {
 
-struct Game;
+class Game;
 
 // Style, Dutch texts of the standard buttons, the program folder.
 void prepareApplication(QApplication& app);

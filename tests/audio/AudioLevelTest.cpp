@@ -24,15 +24,16 @@ TEST(AudioLevel, TuneAndGoodSoundTogetherStayBelowFullScale)
 {
     const char* output = std::getenv("SDL_DISKAUDIOFILE");
     ASSERT_NE(output, nullptr);
-    ASSERT_TRUE(openAudio());
+    SdlAudio audio;
+    ASSERT_TRUE(audio.open());
     setProgramFolder(KWIBO_SOURCE_DIR "/assets");
 
-    SdlMediaPlayer music;
+    SdlMediaPlayer music(audio);
     music.setFileName(KWIBO_SOURCE_DIR "/assets/Geluid/cooleys.mid");
     music.play();
     ASSERT_EQ(music.playState(), PlayState::Playing);
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    SdlSoundOutput effects;
+    SdlSoundOutput effects(audio);
     const std::string good = LoadSound("goed.wav");
     ASSERT_FALSE(good.empty());
     effects.playSync(good);

@@ -100,12 +100,13 @@ std::vector<int> burstStarts(const std::vector<double>& levels)
 
 TEST(TunePasses, ThePlayCountIsTheNumberOfPassesHeard)
 {
-    ASSERT_TRUE(openAudio()) << "no audio device, not even the dummy one";
+    SdlAudio audio;
+    ASSERT_TRUE(audio.open()) << "no audio device, not even the dummy one";
     const std::filesystem::path tune = std::filesystem::temp_directory_path() / "kwibo-one-note.mid";
     std::ofstream(tune, std::ios::binary).write(reinterpret_cast<const char*>(kOneNoteTune), sizeof kOneNoteTune);
 
     OutputRecorder recorder;
-    SdlMediaPlayer music;
+    SdlMediaPlayer music(audio);
     music.setFileName(tune.string());
     for (const int count : {1, 3}) {
         SCOPED_TRACE("play count " + std::to_string(count));

@@ -21,7 +21,6 @@
 
 #include "screens/AboutScreen.h"
 #include "screens/MakerInfo.h"
-#include "screens/Services.h"
 
 namespace kwibo {
 namespace {
@@ -48,7 +47,6 @@ class AboutScreenTest : public ::testing::Test {
 protected:
     AboutScreenTest()
     {
-        setLinkOpener([this](const QUrl& url) { opened.push_back(url); });
         exercise.setWindowTitle(QStringLiteral("oefening 1, score 7"));
         exercise.showMaximized();
         openAbout();
@@ -56,12 +54,11 @@ protected:
     ~AboutScreenTest() override
     {
         delete about;
-        setLinkOpener([](const QUrl&) {});
     }
 
     void openAbout()
     {
-        about = new AboutScreen(&exercise);
+        about = new AboutScreen(&exercise, [this](const QUrl& url) { opened.push_back(url); });
         about->showMaximized();
         exercise.hide();
     }

@@ -24,6 +24,7 @@
 
 #include "support/Controls.h"
 #include "support/StandIns.h"
+#include "support/TestGame.h"
 #include "support/TempFolder.h"
 #include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
@@ -32,7 +33,6 @@
 #include "screens/Game.h"
 #include "screens/IntroScreen.h"
 #include "screens/ScoresScreen.h"
-#include "screens/Services.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Prompts.h"
@@ -67,7 +67,7 @@ QRect onDesktop(const QWidget* widget, const QRect& rect)
 class DisplaysTest : public ::testing::Test {
 protected:
     // What the run shares between the screens of this test.
-    Game game_;
+    testing::TestGame game_;
 
     void SetUp() override
     {
@@ -76,8 +76,7 @@ protected:
         std::filesystem::create_directories(folder_.path() / "Data");
         std::filesystem::copy(KWIBO_SOURCE_DIR "/assets/Beeld", folder_.path() / "Beeld");
         setProgramFolder(folder_.path());
-        RandomSource::instance().useFixedSeed(1);
-        setSoundOutput(std::make_unique<testing::RecordingSoundOutput>());
+        game_.random.source.useFixedSeed(1);
         game_.PlayerName = QStringLiteral("Anna");
     }
 
@@ -88,10 +87,7 @@ protected:
                 delete window;
         }
         screen_.reset();
-        if (scoresScreenLoaded())
-            delete &frmScores1();
-        setSoundOutput(nullptr);
-        RandomSource::instance().useClock();
+        delete testing::openWindow<ScoresScreen>("frmScores1");
         setProgramFolder(previousFolder_);
     }
 

@@ -12,7 +12,7 @@
 
 #include "screens/EndScreen.h"
 #include "base/ProgramFolder.h"
-#include "screens/Services.h"
+#include "support/TestGame.h"
 #include "widgets/ImageBox.h"
 
 namespace kwibo {
@@ -23,15 +23,15 @@ protected:
     EndScreenTest()
     {
         setProgramFolder(KWIBO_SOURCE_DIR "/assets");
-        setProgramEnder([this] { ++endCount_; });
+        game_.endProgram = [this] { ++endCount_; };
     }
     ~EndScreenTest() override
     {
-        setProgramEnder([] { QCoreApplication::exit(0); });
         setProgramFolder(previousFolder_);
     }
 
     int endCount_ = 0;
+    testing::TestGame game_;
 
 private:
     std::filesystem::path previousFolder_ = programFolder();
@@ -48,7 +48,7 @@ TEST_F(EndScreenTest, ShowsTheNameAsPlainTextInALabelThatFitsIt)
         {QString(), QStringLiteral("vriendje")},
     };
     for (const auto& c : cases) {
-        EndScreen screen(c.playerName);
+        EndScreen screen(c.playerName, [] {});
         EXPECT_EQ(screen.lblNaam->text(), c.shown);
         EXPECT_EQ(screen.lblNaam->textFormat(), Qt::PlainText);
         EXPECT_GE(screen.lblNaam->width(), screen.lblNaam->fontMetrics().horizontalAdvance(c.shown));
@@ -61,7 +61,7 @@ TEST_F(EndScreenTest, TheThankYouTextShowsEachSentenceOnALineOfItsOwn)
                            + QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' '))
                            + QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' '))
                            + QStringLiteral("tot een volgende keer !");
-    EndScreen screen(QStringLiteral("Anna"));
+    EndScreen screen(QStringLiteral("Anna"), [] {});
     const QLabel* label = screen.Label1;
     const QString shown = label->text();
     EXPECT_EQ(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')), thanks);
@@ -83,7 +83,7 @@ TEST_F(EndScreenTest, TheThankYouTextShowsEachSentenceOnALineOfItsOwn)
 
 TEST_F(EndScreenTest, LoadsTheTitlePictureRefusesCloseRequestsAndEndsTheProgramOnItsFirstTick)
 {
-    std::unique_ptr<EndScreen> screen(showEndScreen(QString()));
+    std::unique_ptr<EndScreen> screen(showEndScreen(game_));
 
     EXPECT_FALSE(screen->close());
     EXPECT_TRUE(screen->isVisible());

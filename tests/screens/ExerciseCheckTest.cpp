@@ -29,6 +29,7 @@
 
 #include "support/Controls.h"
 #include "support/StandIns.h"
+#include "support/TestGame.h"
 #include "support/TempFolder.h"
 #include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
@@ -36,7 +37,6 @@
 #include "screens/ExerciseScreen.h"
 #include "screens/Game.h"
 #include "screens/ScoresScreen.h"
-#include "screens/Services.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
 #include "widgets/RectShape.h"
@@ -82,7 +82,7 @@ struct Pick {
 class CheckTest : public ::testing::Test {
 protected:
     // What the run shares between the screens of this test.
-    Game game_;
+    testing::TestGame game_;
 
     CheckTest()
     {
@@ -90,10 +90,8 @@ protected:
         fixtures::writeFile(folder_.path() / "Geluid" / "goed.wav", kGoodWav);
         fixtures::writeFile(folder_.path() / "Geluid" / "fout.wav", kWrongWav);
         setProgramFolder(folder_.path());
-        RandomSource::instance().useFixedSeed(1);
-        auto sound = std::make_unique<testing::RecordingSoundOutput>();
-        sound_ = sound.get();
-        setSoundOutput(std::move(sound));
+        game_.random.source.useFixedSeed(1);
+        sound_ = &game_.soundStandIn();
         game_.PlayerName = QStringLiteral("Anna");
 
         boxWatch_.setInterval(0);
@@ -103,10 +101,7 @@ protected:
     ~CheckTest() override
     {
         screen_.reset();
-        if (scoresScreenLoaded())
-            delete &frmScores1();
-        setSoundOutput(nullptr);
-        RandomSource::instance().useClock();
+        delete testing::openWindow<ScoresScreen>("frmScores1");
         setProgramFolder(previousFolder_);
     }
 
@@ -353,18 +348,6 @@ public:
 };
 
 // Notes, when the sound starts, which of the watched widgets had been painted.
-class PaintCheckingSound : public SoundOutput {
-public:
-    explicit PaintCheckingSound(PaintCounter& counter) : counter_(counter) {}
-    void playSync(const std::string&) override { paintsAtSound = counter_.paints; }
-    void speak(const std::vector<std::string>&) override {}
-    void stopSpeaking() override {}
-    std::map<QObject*, int> paintsAtSound;
-
-private:
-    PaintCounter& counter_;
-};
-
 TEST_F(CheckTest, TheMarksAndTheScoreArePaintedBeforeTheSoundPlays)
 {
     ExerciseScreen& screen = open(exerciseOne());
@@ -378,15 +361,14 @@ TEST_F(CheckTest, TheMarksAndTheScoreArePaintedBeforeTheSoundPlays)
     auto* score = find<QLabel>("lblScore");
     mark->installEventFilter(&counter);
     score->installEventFilter(&counter);
-    auto sound = std::make_unique<PaintCheckingSound>(counter);
-    PaintCheckingSound* heard = sound.get();
-    setSoundOutput(std::move(sound));
-    sound_ = nullptr;  // the recording output is gone with the swap
+    std::map<QObject*, int> paintsAtSound;
+    sound_->whilePlaying = [&] { paintsAtSound = counter.paints; };
 
     checkWithJuist();
 
-    EXPECT_GE(heard->paintsAtSound[mark], 1) << "the green mark was not on screen while the sound played";
-    EXPECT_GE(heard->paintsAtSound[score], 1) << "the new score was not on screen while the sound played";
+    ASSERT_EQ(sound_->played.size(), 1u);
+    EXPECT_GE(paintsAtSound[mark], 1) << "the green mark was not on screen while the sound played";
+    EXPECT_GE(paintsAtSound[score], 1) << "the new score was not on screen while the sound played";
 }
 
 TEST_F(CheckTest, EachCheckRecordsTheRunningScoreWithNameAndExerciseInTheFileAndTheTopTenList)
@@ -404,9 +386,10 @@ TEST_F(CheckTest, EachCheckRecordsTheRunningScoreWithNameAndExerciseInTheFileAnd
 
     ASSERT_TRUE(seen_.has_value());
     ASSERT_EQ(screen.turn().Score(), 3);
-    ASSERT_TRUE(scoresScreenLoaded());
-    ScoresScreen& top = frmScores1();
-    EXPECT_TRUE(top.isHidden());
+    // The check opens no top-10 screen; the one opened now shows the table
+    // as the check left it.
+    EXPECT_EQ(testing::openWindow<ScoresScreen>("frmScores1"), nullptr);
+    ScoresScreen top(game_);
     ASSERT_EQ(top.lstScores->count(), 10);
     EXPECT_EQ(top.lstScores->item(0)->text(), QStringLiteral("1. Zoë") + QString(22, ' ') + "  3    2");
     EXPECT_EQ(top.lstScores->item(1)->text(), QStringLiteral("2. Bram") + QString(21, ' ') + "  1    1");
@@ -429,7 +412,7 @@ TEST_F(CheckTest, AnEmptyNameIsRecordedAsVriendje)
     checkWithJuist();
 
     EXPECT_EQ(game_.PlayerName, QStringLiteral("vriendje"));
-    EXPECT_EQ(frmScores1().lstScores->item(0)->text(), QStringLiteral("1. vriendje") + QString(17, ' ') + "  2    1");
+    EXPECT_EQ(game_.scores.table().ListLine(1), "1. vriendje" + std::string(17, ' ') + "  2    1");
 }
 
 TEST_F(CheckTest, AFileThatCannotBeWrittenWarnsOnceAndPlayGoesOn)

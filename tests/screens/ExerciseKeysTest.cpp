@@ -31,9 +31,9 @@
 #include "screens/HelpScreen.h"
 #include "screens/MusicHost.h"
 #include "screens/ScoresScreen.h"
-#include "screens/Services.h"
 #include "support/Controls.h"
 #include "support/StandIns.h"
+#include "support/TestGame.h"
 #include "support/TempFolder.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
@@ -173,7 +173,7 @@ const std::map<std::string, QString> kDutchNames = {
 class KeysTest : public ::testing::Test {
 protected:
     // What the run shares between the screens of this test.
-    Game game_;
+    testing::TestGame game_;
 
     void SetUp() override
     {
@@ -182,20 +182,14 @@ protected:
         std::filesystem::create_directory_symlink(KWIBO_SOURCE_DIR "/assets/Geluid", folder_.path() / "Geluid");
         std::filesystem::create_directories(folder_.path() / "Data");
         setProgramFolder(folder_.path());
-        auto player = std::make_unique<testing::RecordingMediaPlayer>();
-        player_ = player.get();
-        setMediaPlayer(std::move(player));
-        setSoundOutput(std::make_unique<testing::RecordingSoundOutput>());
-        frmMuziek().txtMuziek = QStringLiteral("7");
-        RandomSource::instance().useFixedSeed(3);
+        player_ = &game_.playerStandIn();
+        game_.frmMuziek();  // loaded at start-up, before any screen
+        game_.random.source.useFixedSeed(3);
     }
     void TearDown() override
     {
         closeHelpScreens();
-        if (scoresScreenLoaded())
-            delete &frmScores1();
-        setSoundOutput(nullptr);
-        RandomSource::instance().useClock();
+        delete testing::openWindow<ScoresScreen>("frmScores1");
         setProgramFolder(previousFolder_);
     }
 
@@ -430,11 +424,11 @@ TEST_F(KeysTest, SpaceAndEnterPressTheFocusedToolbarIconAndThePanelsTakeKeys)
     press(Qt::Key_Down);
     EXPECT_EQ(focusedName(), QStringLiteral("optMuziek1"));
     press(Qt::Key_Space);
-    EXPECT_EQ(frmMuziek().txtMuziek, QStringLiteral("1"));
+    EXPECT_EQ(QString::fromStdString(game_.settings.txtMuziek), QStringLiteral("1"));
     for (int i = 0; i < 4; ++i)
         press(Qt::Key_Down);
     EXPECT_EQ(focusedName(), QStringLiteral("optMuziek6")) << "regendansje stands above Iers deuntje 3";
-    EXPECT_EQ(frmMuziek().txtMuziek, QStringLiteral("6"));
+    EXPECT_EQ(QString::fromStdString(game_.settings.txtMuziek), QStringLiteral("6"));
     // Enter presses "O.K.": the chosen tune plays and the focus is back on the form.
     press(Qt::Key_Return);
     EXPECT_TRUE(part(screen, QStringLiteral("fraMuziek"))->isHidden());

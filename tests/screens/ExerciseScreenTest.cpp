@@ -12,6 +12,7 @@
 #include "base/RandomSource.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/Game.h"
+#include "support/TestGame.h"
 #include "support/Controls.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
@@ -32,14 +33,14 @@ QTimer* timer(const std::unique_ptr<ExerciseScreen>& screen, const char* name)
 class ExerciseScreenTest : public ::testing::Test {
 protected:
     // What the run shares between the screens of this test.
-    Game game_;
+    testing::TestGame game_;
 
     void SetUp() override
     {
         setProgramFolder(KWIBO_SOURCE_DIR "/assets");
-        RandomSource::instance().useFixedSeed(7);
+        game_.random.source.useFixedSeed(7);
     }
-    void TearDown() override { RandomSource::instance().useClock(); }
+    void TearDown() override { game_.random.source.useClock(); }
 
     std::unique_ptr<ExerciseScreen> load(const ExerciseConfig& config)
     {
@@ -215,7 +216,7 @@ TEST_F(ExerciseScreenTest, HigherScenePicturesLieOnTopAndMarksOverTheGrid)
 
 TEST(FormPictures, ToolbarIconsAndHandPointerAreCompiledIn)
 {
-    Game game_;
+    testing::TestGame game_;
     auto screen = std::unique_ptr<ExerciseScreen>(createExerciseScreen(exerciseOne(), game_));
     for (const char* name : {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten"})
         EXPECT_FALSE(part<ImageBox>(screen, name)->pixmap().isNull()) << name;

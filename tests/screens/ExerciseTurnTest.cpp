@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TestGame.h"
 #include "support/Controls.h"
 #include "support/TempFolder.h"
 #include "base/ProgramFolder.h"
@@ -127,7 +128,7 @@ int hiddenIndex(const ExerciseScreen& screen, int k)
 class TurnTest : public ::testing::Test {
 protected:
     // What the run shares between the screens of this test.
-    Game game_;
+    testing::TestGame game_;
 
     TurnTest()
     {
@@ -137,13 +138,11 @@ protected:
             writeAnimal("dierB", i);
         std::filesystem::create_directories(folder_.path() / "Data");
         setProgramFolder(folder_.path());
-        RandomSource::instance().useFixedSeed(1);
+        game_.random.source.useFixedSeed(1);
     }
     ~TurnTest() override
     {
-        if (scoresScreenLoaded())
-            delete &frmScores1();
-        RandomSource::instance().useClock();
+        delete testing::openWindow<ScoresScreen>("frmScores1");
         setProgramFolder(previousFolder_);
     }
 
@@ -162,7 +161,7 @@ protected:
     std::unique_ptr<ExerciseScreen> startWithDraw(const Exercise& exercise, int draw)
     {
         for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-            RandomSource::instance().useFixedSeed(seed);
+            game_.random.source.useFixedSeed(seed);
             auto screen = openScreen(exercise);
             clickStarten(*screen);
             if (screen->turn().ShowDraw() == draw)

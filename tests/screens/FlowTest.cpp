@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "support/StandIns.h"
+#include "support/TestGame.h"
 #include "screens/AboutScreen.h"
 #include "base/ProgramFolder.h"
-#include "screens/Services.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/Game.h"
 #include "screens/HelpScreen.h"
@@ -90,22 +90,17 @@ void closeAllScreens()
 class FlowTest : public ::testing::Test {
 protected:
     // What the run shares between the screens of this test.
-    Game game_;
+    testing::TestGame game_;
 
     void SetUp() override
     {
         setProgramFolder(folder_.path());
-        setSoundOutput(std::make_unique<testing::RecordingSoundOutput>());
-        setMediaPlayer(std::make_unique<testing::RecordingMediaPlayer>());
-        setProgramEnder([this] { ++programEnds_; });
+        game_.endProgram = ([this] { ++programEnds_; });
     }
     void TearDown() override
     {
         closeAllScreens();
-        if (scoresScreenLoaded())
-            delete &frmScores1();
-        setSoundOutput(nullptr);
-        setProgramEnder([] { QCoreApplication::exit(0); });
+        delete testing::openWindow<ScoresScreen>("frmScores1");
     }
 
     int programEnds_ = 0;
@@ -211,7 +206,7 @@ TEST_F(FlowTest, ASecondCloseRequestWhileThePromptIsOpenAsksNothingMore)
 
 TEST_F(FlowTest, TopTenSluitenLeadsToTheThankYouScreen)
 {
-    QPointer<ScoresScreen> scores = &frmScores1();
+    QPointer<ScoresScreen> scores = new ScoresScreen(game_);
     scores->show();
     scores->on_cmdSluiten_clicked();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

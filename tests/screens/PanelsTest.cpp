@@ -16,9 +16,9 @@
 #include "screens/Game.h"
 #include "screens/MusicHost.h"
 #include "screens/ScoresScreen.h"
-#include "screens/Services.h"
 #include "support/Controls.h"
 #include "support/StandIns.h"
+#include "support/TestGame.h"
 #include "support/GameFolder.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
@@ -34,23 +34,18 @@ using testing::part;
 class PanelsTest : public ::testing::Test {
 protected:
     // What the run shares between the screens of this test.
-    Game game_;
+    testing::TestGame game_;
 
     void SetUp() override
     {
         setProgramFolder(folder_.path());
-        auto player = std::make_unique<testing::RecordingMediaPlayer>();
-        player_ = player.get();
-        setMediaPlayer(std::move(player));
-        setSoundOutput(std::make_unique<testing::RecordingSoundOutput>());
-        frmMuziek().txtMuziek = QStringLiteral("7");
+        player_ = &game_.playerStandIn();
+        game_.frmMuziek();  // loaded at start-up, before any screen
     }
     void TearDown() override
     {
         // The check of enterAnswerPhase loaded the top-10 screen.
-        if (scoresScreenLoaded())
-            delete &frmScores1();
-        setSoundOutput(nullptr);
+        delete testing::openWindow<ScoresScreen>("frmScores1");
     }
 
     std::unique_ptr<ExerciseScreen> load(const ExerciseConfig& config)
@@ -76,10 +71,10 @@ protected:
     testing::RecordingMediaPlayer* player_ = nullptr;
 };
 
-TEST_F(PanelsTest, AFreshMusicHostHoldsTuneSeven)
+TEST_F(PanelsTest, AFreshGameHoldsTuneSeven)
 {
-    MusicHost fresh;
-    EXPECT_EQ(fresh.txtMuziek, QStringLiteral("7"));
+    testing::TestGame fresh;
+    EXPECT_EQ(fresh.settings.txtMuziek, "7");
 }
 
 TEST_F(PanelsTest, OkWithoutAnOptionPlaysTuneSevenTwentyTimes)
@@ -114,7 +109,7 @@ TEST_F(PanelsTest, ChosenOptionIsSharedWithTheOtherScreen)
     clickOn(part(one, "optMuziek", 6));  // "regendansje"
     EXPECT_EQ(part<QRadioButton>(one, "optMuziek", 6)->text(), QStringLiteral("regendansje"));
     EXPECT_TRUE(part<QRadioButton>(one, "optMuziek", 6)->isChecked());
-    EXPECT_EQ(frmMuziek().txtMuziek, QStringLiteral("6"));
+    EXPECT_EQ(QString::fromStdString(game_.settings.txtMuziek), QStringLiteral("6"));
     clickOn(part(one, "cmdMuziekKeuze"));
     EXPECT_TRUE(player_->fileName.ends_with("/Geluid/singingrain.mid"));
     EXPECT_EQ(player_->playCount, 20);

@@ -16,8 +16,8 @@
 #include "screens/ExerciseScreen.h"
 #include "screens/Game.h"
 #include "screens/ScoresScreen.h"
-#include "screens/Services.h"
 #include "support/StandIns.h"
+#include "support/TestGame.h"
 #include "support/GameFolder.h"
 #include "support/Controls.h"
 #include "widgets/ImageBox.h"
@@ -41,14 +41,14 @@ struct SizeCase {
 class ScaleTest : public ::testing::TestWithParam<SizeCase> {
 protected:
     // What the run shares between the screens of this test.
-    Game game_;
+    testing::TestGame game_;
 
     void SetUp() override
     {
         setProgramFolder(KWIBO_SOURCE_DIR "/assets");
-        RandomSource::instance().useFixedSeed(3);
+        game_.random.source.useFixedSeed(3);
     }
-    void TearDown() override { RandomSource::instance().useClock(); }
+    void TearDown() override { game_.random.source.useClock(); }
 
     // An exercise-1 screen shown with the given client size, as a window
     // manager gives it.
@@ -226,20 +226,16 @@ std::vector<Board> boardsThroughAResize(ExerciseScreen& screen)
 class RelayoutTest : public ::testing::Test {
 protected:
     // What the run shares between the screens of this test.
-    Game game_;
+    testing::TestGame game_;
 
     RelayoutTest()
     {
         setProgramFolder(folder_.path());
-        setSoundOutput(std::make_unique<testing::RecordingSoundOutput>());
-        RandomSource::instance().useFixedSeed(3);
+        game_.random.source.useFixedSeed(3);
     }
     ~RelayoutTest() override
     {
-        if (scoresScreenLoaded())
-            delete &frmScores1();
-        setSoundOutput(nullptr);
-        RandomSource::instance().useClock();
+        delete testing::openWindow<ScoresScreen>("frmScores1");
     }
 
     fixtures::GameFolder folder_;

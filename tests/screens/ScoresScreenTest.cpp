@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextLayout>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/TestGame.h"
 #include "support/TempFolder.h"
 #include "screens/EndScreen.h"
 #include "base/ProgramFolder.h"
@@ -40,8 +42,7 @@ protected:
     std::filesystem::path scoreFile() const { return folder_.path() / "Data" / "scores1.dat"; }
     ~ScoresScreenTest() override
     {
-        if (scoresScreenLoaded())
-            delete &frmScores1();
+        delete screen_.data();
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->objectName() == QLatin1String("frmEinde"))
                 delete widget;
@@ -63,19 +64,26 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // A new top-10 screen of the game, loaded hidden.
+    ScoresScreen& openScores()
+    {
+        screen_ = new ScoresScreen(game_);
+        return *screen_;
+    }
+
+    testing::TestGame game_;
+
 private:
+    QPointer<ScoresScreen> screen_;
     fixtures::TempFolder folder_;
     std::filesystem::path previousFolder_ = programFolder();
 };
 
-TEST_F(ScoresScreenTest, LoadsHiddenOnFirstUseAndShowsTheTenLinesOfTheFile)
+TEST_F(ScoresScreenTest, LoadsHiddenAndShowsTheTenLinesOfTheFile)
 {
-    ASSERT_FALSE(scoresScreenLoaded());
-    ScoresScreen& screen = frmScores1();
+    ScoresScreen& screen = openScores();
 
-    EXPECT_TRUE(scoresScreenLoaded());
     EXPECT_TRUE(screen.isHidden());
-    EXPECT_EQ(&frmScores1(), &screen);
     EXPECT_EQ(screen.windowTitle(), QStringLiteral("  KWIBO  -  DE  TOP  10"));
     ASSERT_EQ(screen.lstScores->count(), 10);
     EXPECT_EQ(screen.lstScores->item(0)->text(), QStringLiteral("1. Anna") + QString(21, ' ') + "  41    1");
@@ -83,9 +91,25 @@ TEST_F(ScoresScreenTest, LoadsHiddenOnFirstUseAndShowsTheTenLinesOfTheFile)
     EXPECT_EQ(screen.lstScores->item(9)->text(), QStringLiteral("10.Joris") + QString(20, ' ') + "  1    2");
 }
 
+TEST_F(ScoresScreenTest, AnOpenListFollowsTheGamesTable)
+{
+    ScoresScreen& screen = openScores();
+    screen.show();
+
+    // Another copy of the game has written a new best score since.
+    fixtures::writeFile(scoreFile(), std::string("\"Kees\",50,2\r\n") + kTenRecords);
+    game_.scores.LoadScores();
+    EXPECT_EQ(screen.lstScores->item(0)->text(), QStringLiteral("1. Kees") + QString(21, ' ') + "  50    2");
+
+    std::string name = "Lot";
+    game_.scores.InsertScore(name, 45, 1);
+    EXPECT_EQ(screen.lstScores->item(1)->text(), QStringLiteral("2. Lot") + QString(22, ' ') + "  45    1");
+    EXPECT_EQ(screen.lstScores->item(9)->text(), QStringLiteral("10.Hanne") + QString(20, ' ') + "  4    1");
+}
+
 TEST_F(ScoresScreenTest, TheListShowsAllTenLinesInAFixedPitchFontAndTakesNoInput)
 {
-    ScoresScreen& screen = frmScores1();
+    ScoresScreen& screen = openScores();
     screen.show();
     QListWidget* list = screen.lstScores;
 
@@ -131,7 +155,8 @@ TEST_F(ScoresScreenTest, SluitenEnterAndACloseRequestOpenTheEndScreenAndCloseThe
     };
     for (const auto& w : ways) {
         SCOPED_TRACE(w.way);
-        ScoresScreen& screen = frmScores1();
+        ScoresScreen& screen = openScores();
+        const QPointer<ScoresScreen> watched(&screen);
         screen.show();
         w.leave(screen);
 
@@ -140,7 +165,7 @@ TEST_F(ScoresScreenTest, SluitenEnterAndACloseRequestOpenTheEndScreenAndCloseThe
         EXPECT_TRUE(end->isVisible());
         EXPECT_TRUE(screen.isHidden());
         processDeferredDeletes();
-        EXPECT_FALSE(scoresScreenLoaded());
+        EXPECT_TRUE(watched.isNull());
         delete end;
     }
 }
@@ -176,7 +201,7 @@ TEST_F(ScoresScreenTest, RightToLeftNamesKeepTheRowLeftToRight)
         file += QStringLiteral("\"%1\",%2,%3\r\n").arg(names[i]).arg(40 - i).arg(1 + i % 2);
     fixtures::writeFile(scoreFile(), file.toStdString());
 
-    ScoresScreen& screen = frmScores1();
+    ScoresScreen& screen = openScores();
     screen.show();
     for (int row = 0; row < 4; ++row) {
         const QString text = screen.lstScores->item(row)->text();
@@ -203,7 +228,7 @@ TEST_F(ScoresScreenTest, NameTooWideIsShortenedOnScreenOnly)
     const std::string file = "\"" + longName + "\",41,1\r\n\"Bram\",30,2\r\n";
     fixtures::writeFile(scoreFile(), file);
 
-    ScoresScreen& screen = frmScores1();
+    ScoresScreen& screen = openScores();
     screen.show();
     QListWidget* list = screen.lstScores;
     const QString text = list->item(0)->text();
@@ -215,7 +240,7 @@ TEST_F(ScoresScreenTest, NameTooWideIsShortenedOnScreenOnly)
     EXPECT_LE(list->fontMetrics().horizontalAdvance(text), rowRect.width());
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("2. Bram") + QString(21, ' ') + "  30    2");
 
-    EXPECT_EQ(screen.HighTable.HighNames[1], longName);
+    EXPECT_EQ(game_.scores.table().HighNames[1], longName);
     EXPECT_EQ(fixtures::readFile(scoreFile()), file);
 }
 

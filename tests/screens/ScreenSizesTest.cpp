@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "support/TestGame.h"
 #include "support/TempFolder.h"
 #include "base/ProgramFolder.h"
 #include "rules/PlayerName.h"
@@ -70,7 +71,7 @@ class ScreenSizesTest : public ::testing::TestWithParam<ClientCase> {};
 
 TEST_P(ScreenSizesTest, TheThankYouScreenShowsAllOfItsText)
 {
-    std::unique_ptr<EndScreen> screen(new EndScreen(QStringLiteral("Anna")));
+    std::unique_ptr<EndScreen> screen(new EndScreen(QStringLiteral("Anna"), [] {}));
     screen->Timer1.stop();
     screen->resize(GetParam().client);
     screen->show();
@@ -82,7 +83,7 @@ TEST_P(ScreenSizesTest, TheThankYouScreenShowsAllOfItsText)
 TEST_P(ScreenSizesTest, TheAboutScreenShowsAllOfItsContent)
 {
     QWidget exercise;
-    auto* about = new AboutScreen(&exercise);
+    auto* about = new AboutScreen(&exercise, [](const QUrl&) {});
     std::unique_ptr<QWidget> owner(about);
     about->resize(GetParam().client);
     about->show();
@@ -104,10 +105,11 @@ protected:
     }
     void TearDown() override
     {
-        if (scoresScreenLoaded())
-            delete &frmScores1();
+        delete testing::openWindow<ScoresScreen>("frmScores1");
         setProgramFolder(previousFolder_);
     }
+
+    testing::TestGame game_;
 
 private:
     fixtures::TempFolder folder_;
@@ -119,8 +121,8 @@ TEST_P(TopTenSizesTest, ShowsItsTenRowsWithoutAScrollBarAtTheExerciseScale)
     QWidget opener;
     opener.resize(GetParam().client);
     const double s = TwipsLayout::scaleFor(GetParam().client);
-    ScoresScreen& scores = frmScores1();
-    scores.showOver(opener, s, QStringLiteral("Anna"));
+    ScoresScreen& scores = *new ScoresScreen(game_);
+    scores.showOver(opener, s);
     QApplication::processEvents();
 
     EXPECT_EQ(scores.size(), QSize(twips(6435, s), twips(4305, s)));

@@ -12,7 +12,6 @@
 #include <SDL_mixer.h>
 
 #include "media/SdlAudio.h"
-#include "screens/Services.h"
 
 namespace kwibo {
 namespace {
@@ -57,20 +56,21 @@ class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!openAudio())
+        if (!audio_.open())
             GTEST_SKIP() << "no audio device, not even SDL's dummy driver";
         ASSERT_TRUE(folder_.isValid());
         midiPath_ = folder_.filePath(QStringLiteral("note.mid")).toStdString();
         std::ofstream(midiPath_, std::ios::binary) << shortMidi();
     }
 
+    SdlAudio audio_;
     QTemporaryDir folder_;
     std::string midiPath_;
 };
 
 TEST_F(SdlAudioTest, TunePlaysThenStopsAfterItsPlayCount)
 {
-    SdlMediaPlayer player;
+    SdlMediaPlayer player(audio_);
     EXPECT_EQ(player.playState(), PlayState::Stopped);
     player.setFileName(midiPath_);
     player.setPlayCount(2);
@@ -81,7 +81,7 @@ TEST_F(SdlAudioTest, TunePlaysThenStopsAfterItsPlayCount)
 
 TEST_F(SdlAudioTest, StopEndsPlayingAndPlayStartsAgain)
 {
-    SdlMediaPlayer player;
+    SdlMediaPlayer player(audio_);
     player.setFileName(midiPath_);
     player.setPlayCount(20);
     player.play();
@@ -94,7 +94,7 @@ TEST_F(SdlAudioTest, StopEndsPlayingAndPlayStartsAgain)
 
 TEST_F(SdlAudioTest, MissingOrBrokenTuneStaysSilent)
 {
-    SdlMediaPlayer player;
+    SdlMediaPlayer player(audio_);
     for (const std::string& path : {std::string("/nonexistent/tune.mid"), folder_.path().toStdString()}) {
         player.setFileName(path);
         player.play();
@@ -104,7 +104,7 @@ TEST_F(SdlAudioTest, MissingOrBrokenTuneStaysSilent)
 
 TEST_F(SdlAudioTest, SoundFromMemoryReturnsWhenItHasSounded)
 {
-    SdlSoundOutput output;
+    SdlSoundOutput output(audio_);
     output.playSync(std::string());
     output.playSync("not a wav file");
     std::string image = silentWav(2205);
@@ -143,7 +143,7 @@ int speechChannelsPlaying()
 TEST_F(SdlAudioTest, SpeechReturnsAtOnceAndTurnsTheMusicDownUntilItEnds)
 {
     const int normal = Mix_VolumeMusic(-1);
-    SdlSoundOutput output;
+    SdlSoundOutput output(audio_);
     const auto start = std::chrono::steady_clock::now();
     output.speak({silentWav(22050 * 4 / 10)});
     EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms) << "speech must not wait for its end";
@@ -160,7 +160,7 @@ TEST_F(SdlAudioTest, ANewPhraseReplacesTheOneThatSoundsAndPhrasesFollowEachOther
     const std::string longPhrase = silentWav(22050 * 3);
     const std::string shortPhrase = silentWav(2205);
     const std::string otherPhrase = silentWav(4410);
-    SdlSoundOutput output;
+    SdlSoundOutput output(audio_);
     output.speak({longPhrase});
     output.speak({shortPhrase, otherPhrase});
     EXPECT_EQ(speechChannelsPlaying(), 1) << "two voices at once";
@@ -179,7 +179,7 @@ TEST_F(SdlAudioTest, ANewPhraseReplacesTheOneThatSoundsAndPhrasesFollowEachOther
 
 TEST_F(SdlAudioTest, EffectsSoundBesideTheSpeechWithoutEndingIt)
 {
-    SdlSoundOutput output;
+    SdlSoundOutput output(audio_);
     output.speak({silentWav(22050 * 2)});
     output.playSync(silentWav(2205));
     EXPECT_EQ(speechChannelsPlaying(), 1) << "the effect stopped the speech";
@@ -189,7 +189,7 @@ TEST_F(SdlAudioTest, EffectsSoundBesideTheSpeechWithoutEndingIt)
 TEST_F(SdlAudioTest, BrokenOrEmptySpeechIsSilenceWithOneWarning)
 {
     const int normal = Mix_VolumeMusic(-1);
-    SdlSoundOutput output;
+    SdlSoundOutput output(audio_);
     ::testing::internal::CaptureStderr();
     output.speak({std::string(), "RIFF but no wave"});
     EXPECT_EQ(speechChannelsPlaying(), 0);
@@ -210,34 +210,33 @@ TEST_F(SdlAudioTest, BrokenOrEmptySpeechIsSilenceWithOneWarning)
 TEST_F(SdlAudioTest, SpeechStopsWhenItsOutputGoes)
 {
     {
-        SdlSoundOutput output;
+        SdlSoundOutput output(audio_);
         output.speak({silentWav(22050 * 2)});
         ASSERT_EQ(speechChannelsPlaying(), 1);
     }
     EXPECT_EQ(speechChannelsPlaying(), 0) << "speech played on from a freed buffer";
 }
 
-TEST_F(SdlAudioTest, ShutDownStopsTheMusicAndClosesSdlUntilTheNextUse)
+TEST_F(SdlAudioTest, ClosingStopsTheMusicAndSdlUntilTheNextUse)
 {
-    setMediaPlayer(std::make_unique<SdlMediaPlayer>());
-    mediaPlayer().setFileName(midiPath_);
-    mediaPlayer().setPlayCount(20);
-    mediaPlayer().play();
-    ASSERT_EQ(mediaPlayer().playState(), PlayState::Playing);
+    auto player = std::make_unique<SdlMediaPlayer>(audio_);
+    player->setFileName(midiPath_);
+    player->setPlayCount(20);
+    player->play();
+    ASSERT_EQ(player->playState(), PlayState::Playing);
 
-    shutDownAudio();
+    player.reset();  // a player lets go of its music first
+    audio_.close();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the mixer is closed";
-    EXPECT_EQ(mediaPlayer().playState(), PlayState::Stopped) << "a fresh player, nothing playing";
-    shutDownAudio();  // a second call does nothing
+    audio_.close();  // a second call does nothing
 
     // The next sound opens the audio again.
-    EXPECT_TRUE(openAudio());
+    SdlMediaPlayer next(audio_);
+    next.setFileName(midiPath_);
+    next.play();
     EXPECT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
-    mediaPlayer().setFileName(midiPath_);
-    mediaPlayer().play();
-    EXPECT_EQ(mediaPlayer().playState(), PlayState::Playing);
-    setMediaPlayer(nullptr);
+    EXPECT_EQ(next.playState(), PlayState::Playing);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 
 #include "support/Controls.h"
 #include "support/StandIns.h"
+#include "support/TestGame.h"
 #include "support/TempFolder.h"
 #include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
@@ -37,7 +38,6 @@
 #include "screens/Game.h"
 #include "screens/MusicHost.h"
 #include "screens/ScoresScreen.h"
-#include "screens/Services.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
 #include "widgets/PausableTimer.h"
@@ -56,7 +56,7 @@ const std::string kSpeechTag = "RIFF spraak ";
 class SpokenGuideTest : public ::testing::Test {
 protected:
     // What the run shares between the screens of this test.
-    Game game_;
+    testing::TestGame game_;
 
     SpokenGuideTest()
     {
@@ -66,23 +66,15 @@ protected:
         for (const std::string& name : phrase::all())
             fixtures::writeFile(folder_.path() / "Geluid" / "spraak" / name, kSpeechTag + name);
         setProgramFolder(folder_.path());
-        RandomSource::instance().useFixedSeed(3);
-        auto sound = std::make_unique<testing::RecordingSoundOutput>();
-        sound_ = sound.get();
-        setSoundOutput(std::move(sound));
-        auto player = std::make_unique<testing::RecordingMediaPlayer>();
-        player_ = player.get();
-        setMediaPlayer(std::move(player));
+        game_.random.source.useFixedSeed(3);
+        sound_ = &game_.soundStandIn();
+        player_ = &game_.playerStandIn();
     }
 
     ~SpokenGuideTest() override
     {
         screen_.reset();
-        if (scoresScreenLoaded())
-            delete &frmScores1();
-        setSoundOutput(nullptr);
-        setMediaPlayer(nullptr);
-        RandomSource::instance().useClock();
+        delete testing::openWindow<ScoresScreen>("frmScores1");
         setProgramFolder(previousFolder_);
     }
 
@@ -422,7 +414,7 @@ bool hasRedStroke(const QPixmap& picture)
 
 TEST_F(SpokenGuideTest, TheMusicButtonIsCrossedOutWhileTheMusicIsOff)
 {
-    frmMuziek();  // its load starts the start-up tune
+    game_.frmMuziek();  // its load starts the start-up tune
     player_->state = PlayState::Playing;
     show(exerciseOne());
     auto* button = find<ImageBox>("imgMuziek");
@@ -436,14 +428,13 @@ TEST_F(SpokenGuideTest, TheMusicButtonIsCrossedOutWhileTheMusicIsOff)
     player_->state = PlayState::Stopped;  // the tune's plays are over
     screen_->on_tmrTitel_timeout();
     EXPECT_TRUE(hasRedStroke(button->pixmap())) << "a tune that ended by itself";
-    delete &frmMuziek();
 }
 
 TEST_F(SpokenGuideTest, F11SwitchesEachScreenBetweenMaximisedAndFullScreen)
 {
     show(exerciseOne());
-    auto* about = new AboutScreen(screen_.get());
-    auto* end = new EndScreen(QString());
+    auto* about = new AboutScreen(screen_.get(), game_.openLink);
+    auto* end = new EndScreen(QString(), game_.endProgram);
     for (QWidget* window : {static_cast<QWidget*>(screen_.get()), static_cast<QWidget*>(about),
                             static_cast<QWidget*>(end)}) {
         SCOPED_TRACE(window->objectName().toStdString());

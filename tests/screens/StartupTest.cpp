@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "support/StandIns.h"
+#include "support/TestGame.h"
 #include "screens/Game.h"
 #include "screens/IntroScreen.h"
-#include "screens/Services.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/MusicHost.h"
 
@@ -41,13 +41,11 @@ void deleteExerciseScreens()
 class StartupTest : public ::testing::Test {
 protected:
     // What the run shares between the screens of this test.
-    Game game_;
+    testing::TestGame game_;
 
     void SetUp() override
     {
-        auto player = std::make_unique<testing::RecordingMediaPlayer>();
-        player_ = player.get();
-        setMediaPlayer(std::move(player));
+        player_ = &game_.playerStandIn();
     }
     void TearDown() override { deleteExerciseScreens(); }
 
@@ -95,8 +93,8 @@ TEST_F(StartupTest, TickLoadsMusicShowsExerciseOneAndAsksTheName)
         box.accept();
     });
 
-    EXPECT_TRUE(musicHostLoaded());
-    EXPECT_FALSE(frmMuziek().isVisible());
+    EXPECT_TRUE(game_.musicHostLoaded());
+    EXPECT_FALSE(game_.frmMuziek().isVisible());
     EXPECT_EQ(player_->state, PlayState::Playing);
     EXPECT_NE(player_->fileName.find("cooleys.mid"), std::string::npos);
 

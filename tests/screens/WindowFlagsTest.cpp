@@ -15,6 +15,7 @@
 #include "screens/EndScreen.h"
 #include "screens/HelpScreen.h"
 #include "screens/ScoresScreen.h"
+#include "support/TestGame.h"
 #include "support/TempFolder.h"
 
 namespace kwibo {
@@ -25,15 +26,16 @@ TEST(WindowFlags, ScreensWithoutAControlBoxAskForNoButtons)
     const fixtures::TempFolder folder;
     const std::filesystem::path before = programFolder();
     setProgramFolder(folder.path());
+    testing::TestGame game;
 
     const struct {
         const char* screen;
         std::function<QWidget*()> make;
         Qt::WindowType type;
     } screens[] = {
-        {"about", [] { return new AboutScreen(nullptr); }, Qt::Window},
-        {"thank-you", [] { return new EndScreen(QString()); }, Qt::Window},
-        {"top-10", [] { return new ScoresScreen; }, Qt::Tool},
+        {"about", [] { return new AboutScreen(nullptr, [](const QUrl&) {}); }, Qt::Window},
+        {"thank-you", [] { return new EndScreen(QString(), [] {}); }, Qt::Window},
+        {"top-10", [&game] { return new ScoresScreen(game); }, Qt::Tool},
         {"help", [] { return new HelpScreen; }, Qt::Tool},
     };
     for (const auto& s : screens) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,22 @@ public:
 };
 
 // A sound output that records the images it was given: the effects it
-// played, and each call to speak with its phrases, or "stop".
+// played, and each call to speak with its phrases, or "stop". A test may look
+// at the screen while an effect plays (whilePlaying).
 class RecordingSoundOutput : public SoundOutput {
 public:
-    void playSync(const std::string& wavImage) override { played.push_back(wavImage); }
+    void playSync(const std::string& wavImage) override
+    {
+        played.push_back(wavImage);
+        if (whilePlaying)
+            whilePlaying();
+    }
     void speak(const std::vector<std::string>& wavImages) override { spoken.push_back(wavImages); }
     void stopSpeaking() override { spoken.push_back({"stop"}); }
 
     std::vector<std::string> played;
     std::vector<std::vector<std::string>> spoken;
+    std::function<void()> whilePlaying;
 };
 
 }  // namespace kwibo::testing

@@ -47,10 +47,10 @@ Numbers drawTurn(UniqueRandomNumbers& random, std::int32_t hi)
 
 class UniqueRandomNumbersTest : public ::testing::Test {
 protected:
-    void SetUp() override { RandomSource::instance().useFixedSeed(20240611); }
-    void TearDown() override { RandomSource::instance().useClock(); }
+    UniqueRandomNumbersTest() { source.useFixedSeed(20240611); }
 
-    UniqueRandomNumbers random;
+    RandomSource source;
+    UniqueRandomNumbers random{source};
 };
 
 TEST_F(UniqueRandomNumbersTest, RangeOfOneNumberAlwaysGivesThatNumber)
@@ -64,8 +64,8 @@ TEST_F(UniqueRandomNumbersTest, GeneratorRunsThroughTheWholeCycle)
     const struct { std::int32_t hi; const Numbers& cycle; } cases[] = {{8, Cycle9}, {6, Cycle7}};
     for (const auto& c : cases) {
         for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
-            RandomSource::instance().useFixedSeed(seed);
-            UniqueRandomNumbers fresh;
+            source.useFixedSeed(seed);
+            UniqueRandomNumbers fresh(source);
             Numbers values;
             for (std::size_t i = 0; i < 3 * c.cycle.size(); ++i)
                 values.push_back(fresh.RandomInRange(0, c.hi));
@@ -77,10 +77,10 @@ TEST_F(UniqueRandomNumbersTest, GeneratorRunsThroughTheWholeCycle)
 TEST_F(UniqueRandomNumbersTest, FirstValueIsTheRoundedFractionThroughTheGenerator)
 {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        RandomSource::instance().useFixedSeed(seed);
-        const double fraction = RandomSource::instance().nextFraction();
-        RandomSource::instance().useFixedSeed(seed);
-        UniqueRandomNumbers fresh;
+        source.useFixedSeed(seed);
+        const double fraction = source.nextFraction();
+        source.useFixedSeed(seed);
+        UniqueRandomNumbers fresh(source);
         const std::int32_t first = fresh.RandomInRange(0, 8);
         // A random fraction does not land on a half, so plain rounding serves here.
         const auto nearest = static_cast<std::int32_t>(std::floor(4 * fraction + 5 + 0.5));
@@ -104,7 +104,7 @@ TEST_F(UniqueRandomNumbersTest, SuccessiveTurnsMoveOnThroughTheCycle)
         {6, Cycle7, 5},
     };
     for (const auto& c : cases) {
-        UniqueRandomNumbers fresh;
+        UniqueRandomNumbers fresh(source);
         const int size = static_cast<int>(c.cycle.size());
         std::vector<Numbers> turns;
         for (int k = 0; k < 2 * size; ++k)
@@ -123,11 +123,11 @@ TEST_F(UniqueRandomNumbersTest, SuccessiveTurnsMoveOnThroughTheCycle)
 TEST_F(UniqueRandomNumbersTest, AChangedRangeSizeStartsAgainFromTheNextFraction)
 {
     // Each set-up takes one fraction: 0..8, then 0..6, then 0..8 again.
-    RandomSource::instance().useFixedSeed(7);
-    RandomSource::instance().nextFraction();
-    RandomSource::instance().nextFraction();
-    const double third = RandomSource::instance().nextFraction();
-    RandomSource::instance().useFixedSeed(7);
+    source.useFixedSeed(7);
+    source.nextFraction();
+    source.nextFraction();
+    const double third = source.nextFraction();
+    source.useFixedSeed(7);
 
     const std::int32_t first = random.RandomInRange(0, 8);
     EXPECT_EQ(random.RandomInRange(0, 8), Cycle9[(placeIn(Cycle9, first) + 1) % 9]) << "same size: no new set-up";
@@ -141,12 +141,12 @@ TEST_F(UniqueRandomNumbersTest, WorkedExampleStartingAtZero)
     // Find a seed whose first fraction makes the first value after set-up 0.
     std::uint64_t seed = 1;
     for (;; ++seed) {
-        RandomSource::instance().useFixedSeed(seed);
-        UniqueRandomNumbers probe;
+        source.useFixedSeed(seed);
+        UniqueRandomNumbers probe(source);
         if (probe.RandomInRange(0, 8) == 0)
             break;
     }
-    RandomSource::instance().useFixedSeed(seed);
+    source.useFixedSeed(seed);
     EXPECT_EQ(drawTurn(random, 8), (Numbers{0, 5, 7, 6, 2, 4, 3, 8, 1}));
     EXPECT_EQ(drawTurn(random, 8), (Numbers{8, 1, 0, 5, 7, 6, 2, 4, 3}));
     EXPECT_EQ(drawTurn(random, 8), (Numbers{4, 3, 8, 1, 0, 5, 7, 6, 2}));

@@ -40,8 +40,7 @@ public:
 
 class TurnTest : public ::testing::Test {
 protected:
-    TurnTest() { RandomSource::instance().useFixedSeed(3); }
-    ~TurnTest() override { RandomSource::instance().useClock(); }
+    TurnTest() { random.source.useFixedSeed(3); }
 
     // A grid index that was not shown this turn.
     static int notShown(const Turn& turn)
@@ -55,13 +54,14 @@ protected:
 
     static int shownPlace(const Turn& turn, int k) { return std::stoi(turn.Solution()[k]); }
 
+    GameRandom random;
     RecordingListener listener;
 };
 
 TEST_F(TurnTest, StartTurnDrawsAPermutationAndShowsItsFirstNumbers)
 {
     for (const ExerciseConfig* exercise : {&exerciseOne(), &exerciseTwo()}) {
-        Turn turn(*exercise, listener);
+        Turn turn(*exercise, listener, random);
         turn.StartTurn();
 
         EXPECT_EQ(turn.phase(), TurnPhase::Showing);
@@ -86,10 +86,10 @@ TEST_F(TurnTest, EveryShowDrawComesUpAndShowsTwoToItsMost)
 {
     const struct { const ExerciseConfig& exercise; int most; } cases[] = {{exerciseOne(), 5}, {exerciseTwo(), 4}};
     for (const auto& c : cases) {
-        Turn turn(c.exercise, listener);
+        Turn turn(c.exercise, listener, random);
         std::set<int> seen;
         for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-            RandomSource::instance().useFixedSeed(seed);
+            random.source.useFixedSeed(seed);
             turn.StartTurn();
             seen.insert(turn.ShownCount());
         }
@@ -102,7 +102,7 @@ TEST_F(TurnTest, EveryShowDrawComesUpAndShowsTwoToItsMost)
 
 TEST_F(TurnTest, PicksCountOnlyWhileAnsweringAndUpToTheNumberShown)
 {
-    Turn turn(exerciseOne(), listener);
+    Turn turn(exerciseOne(), listener, random);
     turn.Pick(0);
     turn.StartTurn();
     turn.Pick(0);
@@ -128,7 +128,7 @@ TEST_F(TurnTest, PicksCountOnlyWhileAnsweringAndUpToTheNumberShown)
 
 TEST_F(TurnTest, PickingTheSameAnimalAgainDoesNothing)
 {
-    Turn turn(exerciseTwo(), listener);
+    Turn turn(exerciseTwo(), listener, random);
     turn.StartTurn();
     turn.MemorisingTimeOver();
     const int right = shownPlace(turn, 0);
@@ -146,7 +146,7 @@ TEST_F(TurnTest, PickingTheSameAnimalAgainDoesNothing)
 
 TEST_F(TurnTest, TheCheckJudgesThePicksAndAddsTheCorrectOnesToTheScore)
 {
-    Turn turn(exerciseTwo(), listener);
+    Turn turn(exerciseTwo(), listener, random);
     EXPECT_FALSE(turn.Check()) << "no turn to check";
 
     for (int round = 1; round <= 2; ++round) {
@@ -178,7 +178,7 @@ TEST_F(TurnTest, TheCheckJudgesThePicksAndAddsTheCorrectOnesToTheScore)
 
 TEST_F(TurnTest, TheCountdownRunsOutOnItsTenthTick)
 {
-    Turn turn(exerciseOne(), listener);
+    Turn turn(exerciseOne(), listener, random);
     EXPECT_FALSE(turn.CountdownTick()) << "no countdown before the answer phase";
     turn.StartTurn();
     turn.MemorisingTimeOver();
@@ -191,7 +191,7 @@ TEST_F(TurnTest, TheCountdownRunsOutOnItsTenthTick)
     EXPECT_EQ(listener.countdown, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}));
     EXPECT_EQ(turn.CountdownStep(), 1);
 
-    Turn noCountdown(exerciseTwo(), listener);
+    Turn noCountdown(exerciseTwo(), listener, random);
     noCountdown.StartTurn();
     noCountdown.MemorisingTimeOver();
     for (int tick = 1; tick <= 12; ++tick)
@@ -211,7 +211,7 @@ TEST_F(TurnTest, AReloadZeroesTheScoreAndEndsARunningTurn)
         {"exercise 2 answering", exerciseTwo(), true},
     };
     for (const auto& c : cases) {
-        Turn turn(c.exercise, listener);
+        Turn turn(c.exercise, listener, random);
         turn.StartTurn();
         turn.MemorisingTimeOver();
         turn.Pick(shownPlace(turn, 0));

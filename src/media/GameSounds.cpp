@@ -1,0 +1,19 @@
+#include "media/GameSounds.h"
+
+#include "media/LoadSound.h"
+
+namespace kwibo {
+
+void GameSounds::LoadSounds()
+{
+    GoodSound = LoadSound("goed.wav");
+    WrongSound = LoadSound("fout.wav");
+}
+
+void GameSounds::play(Sound sound)
+{
+    if (settings_.soundEffects)
+        output_.playSync(sound == Sound::Good ? GoodSound : WrongSound);
+}
+
+}  // namespace kwibo

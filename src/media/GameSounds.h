@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "media/MediaPlayer.h"
+#include "rules/Settings.h"
+
+namespace kwibo {
+
+// What a sound effect tells the child.
+enum class Sound { Good, Wrong };
+
+// The game's sound effects: "goed.wav" and "fout.wav", held in memory and
+// played when the settings have sound effects on.
+class GameSounds {
+public:
+    GameSounds(SoundOutput& output, const Settings& settings) : output_(output), settings_(settings) {}
+
+    // Reads both files afresh; the load sequence does, so a replaced file is heard.
+    void LoadSounds();
+    // Plays the sound and returns when it has ended; nothing when sound effects are off.
+    void play(Sound sound);
+
+private:
+    SoundOutput& output_;
+    const Settings& settings_;
+    std::string GoodSound;
+    std::string WrongSound;
+};
+
+}  // namespace kwibo

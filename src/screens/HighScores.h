@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+#include <optional>
+#include <string>
+
+#include "files/HighScoreFile.h"
+#include "rules/HighScoreTable.h"
+
+namespace kwibo {
+
+// The game's one high-score table and the file it lives in. It is read from
+// the file right before each use, because another copy of the game may have
+// changed the file since; every screen that shows it listens to changed().
+// Where the file lies is worked out at the first use.
+class HighScores : public QObject {
+    Q_OBJECT
+public:
+    const HighScoreTable& table() const { return HighTable; }
+    HighScoreFile& file();
+
+    // Reads the file into the table.
+    void LoadScores();
+    // Enters a running score; an empty name is entered, and returned, as "vriendje".
+    void InsertScore(std::string& playerName, int score, int exerciseType);
+    // Writes the table back; a failure is reported once and the old file kept.
+    void SaveScores();
+
+signals:
+    void changed();
+
+private:
+    HighScoreTable HighTable;
+    std::optional<HighScoreFile> ScoresFile;
+};
+
+}  // namespace kwibo
