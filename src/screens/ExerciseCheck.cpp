@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "screens/AnswerFrame.h"
 #include "screens/SpokenGuide.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/Prompts.h"
@@ -16,7 +17,7 @@ void ExerciseScreen::on_cmdControleer_clicked()
     // The sound plays synchronously and holds up the event loop, so the marks
     // and the new score are painted now, to be seen while it plays; the
     // message comes up when the sound has ended.
-    showCheckMarks();
+    fraDier->showCheckMarks(turn_);
     fraDier->repaint();
     const int correct = turn_.CorrectCount();
     game_.sounds().play(correct == 0 ? Sound::Wrong : Sound::Good);

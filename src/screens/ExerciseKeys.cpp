@@ -9,7 +9,10 @@
 #include <optional>
 
 #include "rules/GridNavigation.h"
+#include "screens/AnswerFrame.h"
 #include "screens/HelpScreen.h"
+#include "screens/MusicPanel.h"
+#include "screens/SettingsPanel.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/Controls.h"
 #include "widgets/ImageBox.h"
@@ -55,7 +58,7 @@ void sortByPlace(std::vector<QWidget*>& widgets)
 void ExerciseScreen::setUpKeyboard()
 {
     // Space picks a grid picture; Enter is left to "Juist ?".
-    for (ImageBox* picture : imgDier) {
+    for (ImageBox* picture : fraDier->imgDier) {
         picture->setFocusPolicy(Qt::StrongFocus);
         picture->setPressKeys({Qt::Key_Space});
     }
@@ -76,7 +79,7 @@ void ExerciseScreen::setUpKeyboard()
                                .width = layout_.pixels(kPickMarkTwips),
                                .inset = focusRing.width,
                                .tint = tint};
-        for (ImageBox* picture : imgDier) {
+        for (ImageBox* picture : fraDier->imgDier) {
             picture->setFocusOutline(focusRing);
             picture->setBorderOutline(pickMark);
         }
@@ -84,9 +87,7 @@ void ExerciseScreen::setUpKeyboard()
             icon->setFocusOutline(focusRing);
     });
 
-    pressOnEnter(this, cmdControleer);
-    pressOnEnter(fraMuziek, cmdMuziekKeuze);
-    pressOnEnter(fraInstellen3, cmdInstellen);
+    pressOnEnter(this, fraDier->cmdControleer);
     setTabOrderByPlace();
 }
 
@@ -105,13 +106,13 @@ void ExerciseScreen::setTabOrderByPlace()
     // and "Juist ?", the two panels, then the toolbar from left to right.
     std::vector<QWidget*> chain{cmdStarten};
     for (int slot : gridReadingOrder(config_.gridSlots))
-        chain.push_back(imgDier[slot]);
-    chain.push_back(cmdControleer);
+        chain.push_back(fraDier->imgDier[slot]);
+    chain.push_back(fraDier->cmdControleer);
 
-    std::vector<QWidget*> tunes(optMuziek.begin(), optMuziek.end());
+    std::vector<QWidget*> tunes(fraMuziek->optMuziek.begin(), fraMuziek->optMuziek.end());
     sortByPlace(tunes);
     chain.insert(chain.end(), tunes.begin(), tunes.end());
-    chain.insert(chain.end(), {cmdMuziekKeuze, chkGeluid, cmdInstellen});
+    chain.insert(chain.end(), {fraMuziek->cmdMuziekKeuze, fraInstellen3->chkGeluid, fraInstellen3->cmdInstellen});
 
     const std::vector<ImageBox*> toolbar = toolbarIcons();
     std::vector<QWidget*> icons(toolbar.begin(), toolbar.end());
@@ -124,19 +125,19 @@ void ExerciseScreen::setTabOrderByPlace()
 
 void ExerciseScreen::focusTopLeftPicture()
 {
-    imgDier[gridReadingOrder(config_.gridSlots).front()]->setFocus(Qt::OtherFocusReason);
+    fraDier->imgDier[gridReadingOrder(config_.gridSlots).front()]->setFocus(Qt::OtherFocusReason);
 }
 
 bool ExerciseScreen::moveGridFocus(int key)
 {
     const auto direction = arrowDirection(key);
-    const auto focused = std::find(imgDier.begin(), imgDier.end(), focusWidget());
-    if (!direction || focused == imgDier.end())
+    const auto focused = std::find(fraDier->imgDier.begin(), fraDier->imgDier.end(), focusWidget());
+    if (!direction || focused == fraDier->imgDier.end())
         return false;
     // At the edge the key is used up all the same: a held arrow stays in the grid.
-    const int from = static_cast<int>(focused - imgDier.begin());
+    const int from = static_cast<int>(focused - fraDier->imgDier.begin());
     if (const auto next = gridNeighbour(config_.gridSlots, from, *direction))
-        imgDier[*next]->setFocus(Qt::ShortcutFocusReason);
+        fraDier->imgDier[*next]->setFocus(Qt::ShortcutFocusReason);
     return true;
 }
 
@@ -175,10 +176,10 @@ void ExerciseScreen::closeTopmostHelpOrPanel()
     // Escape closes a panel as its button does; a child on the keyboard
     // then goes on from the icon that opened it.
     if (top == fraMuziek) {
-        cmdMuziekKeuze->click();
+        fraMuziek->cmdMuziekKeuze->click();
         imgMuziek2->setFocus(Qt::ShortcutFocusReason);
     } else if (top == fraInstellen3) {
-        cmdInstellen->click();
+        fraInstellen3->cmdInstellen->click();
         imgInstellen->setFocus(Qt::ShortcutFocusReason);
     }
 }

@@ -12,7 +12,10 @@
 
 #include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
+#include "screens/AnswerFrame.h"
 #include "screens/MusicIcon.h"
+#include "screens/MusicPanel.h"
+#include "screens/SettingsPanel.h"
 #include "screens/SpokenGuide.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/Controls.h"
@@ -61,9 +64,9 @@ ExerciseScreen::ExerciseScreen(const ExerciseConfig& config, Game& game)
 
     buildPlayArea();
     buildToolbar();
-    buildAnswerFrame();
-    buildMusicPanel();
-    buildSettingsPanel();
+    fraDier = new AnswerFrame(*this, layout_, config_);
+    fraMuziek = new MusicPanel(*this, layout_, game_);
+    fraInstellen3 = new SettingsPanel(*this, layout_, game_.settings);
     connectHandlers();
     setUpKeyboard();
     buildGuide();
@@ -104,7 +107,7 @@ void ExerciseScreen::buildToolbar()
     auto* shp1 = layout_.place(new RectShape(this, QStringLiteral("shp1")), {240, 7440, config_.toolbarWidth, 855});
     shp1->setFill(vbColor(palette::kLightYellow));
     shp1->setBorder(Qt::black, 1);
-    followScale(shp1);
+    followScale(layout_, shp1);
 
     if (config_.infoLeft != ExerciseConfig::kNoInfoButton)
         imgInfo = makeToolbarIcon(QStringLiteral("imgInfo"), config_.infoLeft, QStringLiteral("info"),
@@ -131,58 +134,21 @@ ImageBox* ExerciseScreen::makeToolbarIcon(const QString& name, int left, const Q
     return icon;
 }
 
-void ExerciseScreen::buildAnswerFrame()
-{
-    const TwipRect place = config_.answerFrame;
-    fraDier = makeFrame(QStringLiteral("fraDier"), QStringLiteral("klik op de dieren die je zag "),
-                        {place.left, place.top, place.width, place.height}, arial(15.75));
-    fraDier->setLook(vbColor(config_.answerFrameColor), vbColor(palette::kNavy));
-
-    for (int i = 0; i < config_.animalCount; ++i) {
-        const TwipPoint slot = config_.gridSlots[i];
-        imgDier.push_back(layout_.place(new ImageBox(fraDier, QStringLiteral("imgDier%1").arg(i)),
-                                        {slot.left, slot.top, 1035, 1050}));
-    }
-    for (int i = 0; i < config_.animalCount; ++i) {
-        const TwipPoint slot = config_.gridSlots[i];
-        auto* mark = layout_.place(new RectShape(fraDier, QStringLiteral("shpDier%1").arg(i)),
-                                   {slot.left, slot.top, 1035, 1050});
-        mark->setBorder(vbColor(palette::kWhite), 3);
-        followScale(mark);
-        shpDier.push_back(mark);
-    }
-
-    cmdControleer = makeButton(layout_, fraDier, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"),
-                               {config_.checkButton.left, config_.checkButton.top, 1335, 735},
-                               arial(18, {.bold = false}), vbColor(palette::kYellow));
-    makeLabel(layout_, fraDier, QStringLiteral("lbl1"), QStringLiteral("je punten :"),
-              {config_.scoreCaption.left, config_.scoreCaption.top, 1695, 375},
-              {.color = vbColor(palette::kNavy), .font = arial(15.75), .alignment = Qt::AlignRight | Qt::AlignTop});
-    lblScore = makeLabel(layout_, fraDier, QStringLiteral("lblScore"), QStringLiteral("0"),
-                         {config_.scoreLabel.left, config_.scoreLabel.top, 615, 615},
-                         {.color = vbColor(palette::kDarkRed), .font = arial(27.75)});
-    if (config_.hasCountdown) {
-        prgBar1 = layout_.place(new QProgressBar(fraDier), {1320, 2880, 3375, 495});
-        prgBar1->setObjectName(QStringLiteral("prgBar1"));
-        prgBar1->setRange(0, Turn::kCountdownMaximum);
-        prgBar1->setValue(0);
-        prgBar1->setTextVisible(false);
-    }
-}
-
 void ExerciseScreen::connectHandlers()
 {
     connect(tmrTitel, &QTimer::timeout, this, &ExerciseScreen::on_tmrTitel_timeout);
     connect(tmrTijd, &QTimer::timeout, this, &ExerciseScreen::on_tmrTijd_timeout);
     connect(tmrTijd2, &QTimer::timeout, this, &ExerciseScreen::on_tmrTijd2_timeout);
     connect(cmdStarten, &QPushButton::clicked, this, &ExerciseScreen::on_cmdStarten_clicked);
-    connect(cmdControleer, &QPushButton::clicked, this, &ExerciseScreen::on_cmdControleer_clicked);
+    connect(fraDier->cmdControleer, &QPushButton::clicked, this, &ExerciseScreen::on_cmdControleer_clicked);
     for (int i = 0; i < config_.animalCount; ++i)
-        connect(imgDier[i], &ImageBox::clicked, this, [this, i] { on_imgDier_clicked(i); });
-    for (int i = 0; i < static_cast<int>(optMuziek.size()); ++i)
-        connect(optMuziek[i], &QRadioButton::clicked, this, [this, i] { on_optMuziek_clicked(i); });
-    connect(cmdMuziekKeuze, &QPushButton::clicked, this, &ExerciseScreen::on_cmdMuziekKeuze_clicked);
-    connect(cmdInstellen, &QPushButton::clicked, this, &ExerciseScreen::on_cmdInstellen_clicked);
+        connect(fraDier->imgDier[i], &ImageBox::clicked, this, [this, i] { on_imgDier_clicked(i); });
+    connect(fraMuziek, &MusicPanel::tuneChosen, this, &ExerciseScreen::closeMusicPanel);
+    connect(fraInstellen3->cmdInstellen, &QPushButton::clicked, this, &ExerciseScreen::on_cmdInstellen_clicked);
+    connect(fraInstellen3, &SettingsPanel::soundEffectsSwitched, this, [this](bool on) {
+        if (!on)
+            guide_->stop();
+    });
     connect(imgMuziek, &ImageBox::clicked, this, &ExerciseScreen::on_imgMuziek_clicked);
     connect(imgMuziek2, &ImageBox::clicked, this, &ExerciseScreen::on_imgMuziek2_clicked);
     connect(imgInstellen, &ImageBox::clicked, this, &ExerciseScreen::on_imgInstellen_clicked);
@@ -214,25 +180,11 @@ void ExerciseScreen::Form_Load()
     turn_.Reload();
 }
 
-CaptionFrame* ExerciseScreen::makeFrame(const QString& name, const QString& caption, const TwipsRect& place,
-                                        const FontSpec& font)
-{
-    auto* frame = layout_.place(new CaptionFrame(this, name, caption), place);
-    layout_.setFont(frame, font);
-    layout_.onApply([this, frame] { frame->setEdgeWidth(scaledBorder(1, layout_.scale())); });
-    return frame;
-}
-
-void ExerciseScreen::followScale(RectShape* shape)
-{
-    layout_.onApply([this, shape] { shape->setScale(layout_.scale()); });
-}
-
 void ExerciseScreen::relayoutTurn()
 {
     // The hand pointer has its picture's size at the play area's scale.
     const QCursor hand = handCursor(curHand->size());
-    for (ImageBox* slot : imgDier)
+    for (ImageBox* slot : fraDier->imgDier)
         slot->setCursor(hand);
     // The animal pictures are decoded for their new size; the scene holds
     // pictures only while they are shown, so only then is it drawn again.

@@ -22,13 +22,13 @@ class QRadioButton;
 
 namespace kwibo {
 
-class CaptionFrame;
+class AnswerFrame;
 class ImageBox;
 class MusicIcon;
+class MusicPanel;
 class PausableTimer;
-class RectShape;
+class SettingsPanel;
 class SpokenGuide;
-class StarBurst;
 
 // An exercise screen: frmKwibo (exercise 1) or frmKwibo2 (exercise 2), one
 // class configured by its exercise table. The rules of a turn live in its
@@ -82,8 +82,8 @@ private:
     void on_cmdControleer_clicked();
     void on_imgMuziek_clicked();
     void on_imgMuziek2_clicked();
-    void on_optMuziek_clicked(int index);
-    void on_cmdMuziekKeuze_clicked();
+    // The music panel's "O.K." has played the chosen tune.
+    void closeMusicPanel();
     void on_imgInstellen_clicked();
     void on_cmdInstellen_clicked();
     void on_imgHelp_clicked();
@@ -103,10 +103,7 @@ private:
     void countdownChanged(int value) override;
 
     void buildPlayArea();
-    void buildAnswerFrame();
     void buildToolbar();
-    void buildMusicPanel();
-    void buildSettingsPanel();
     void connectHandlers();
 
     // The keyboard: in ExerciseKeys.cpp.
@@ -120,15 +117,9 @@ private:
     // Hides a panel; a focus inside it goes to `focusAfter`.
     void hidePanel(QWidget* panel, QWidget* focusAfter);
     ImageBox* makeToolbarIcon(const QString& name, int left, const QString& picture, const QString& tooltip);
-    CaptionFrame* makeFrame(const QString& name, const QString& caption, const TwipsRect& place, const FontSpec& font);
-    // A border width that grows with the play area.
-    void followScale(RectShape* shape);
     // For children who cannot read yet, in ExerciseGuide.cpp: the spoken
-    // guide, "hear it again" (H), full screen (F11), the music button's
-    // state, the marks of the missed animals and the found-them-all burst.
+    // guide, "hear it again" (H), full screen (F11) and the music button's state.
     void buildGuide();
-    void showCheckMarks();
-    void hideMissedMarks();
     // A closing prompt, spoken while it is open.
     PromptAnswer askSpoken(const char* spoken, const QString& question);
     // What a new scale changes beyond places and fonts: the hand pointer and
@@ -145,12 +136,7 @@ private:
     ImageBox* img02 = nullptr;  // exercise 1 only
     QLabel* lblStarten = nullptr;
     QPushButton* cmdStarten = nullptr;
-    CaptionFrame* fraDier = nullptr;
-    std::vector<ImageBox*> imgDier;
-    std::vector<RectShape*> shpDier;
-    QPushButton* cmdControleer = nullptr;
-    QLabel* lblScore = nullptr;
-    QProgressBar* prgBar1 = nullptr;  // exercise 1 only
+    AnswerFrame* fraDier = nullptr;
     std::vector<ImageBox*> imgDierB;
     ImageBox* imgInfo = nullptr;  // exercise 1 only
     ImageBox* imgMuziek = nullptr;
@@ -158,15 +144,9 @@ private:
     ImageBox* imgHelp = nullptr;
     ImageBox* imgInstellen = nullptr;
     ImageBox* imgSluiten = nullptr;
-    CaptionFrame* fraMuziek = nullptr;
-    std::vector<QRadioButton*> optMuziek;
-    QPushButton* cmdMuziekKeuze = nullptr;
-    CaptionFrame* fraInstellen3 = nullptr;
-    QCheckBox* chkGeluid = nullptr;
-    QPushButton* cmdInstellen = nullptr;
+    MusicPanel* fraMuziek = nullptr;
+    SettingsPanel* fraInstellen3 = nullptr;
     ImageBox* curHand = nullptr;
-    std::vector<RectShape*> shpGemist;  // the missed animals' marks
-    StarBurst* sterren = nullptr;
     SpokenGuide* guide_ = nullptr;
     MusicIcon* musicIcon_ = nullptr;
 

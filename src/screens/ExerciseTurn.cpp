@@ -1,19 +1,14 @@
 #include "screens/ExerciseScreen.h"
 
-#include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
 
 #include "base/ProgramFolder.h"
 #include "files/AnimalNames.h"
+#include "screens/AnswerFrame.h"
 #include "screens/SpokenGuide.h"
-#include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
-#include "widgets/Palette.h"
 #include "widgets/PausableTimer.h"
-#include "widgets/RectShape.h"
-#include "widgets/Twips.h"
 
 namespace kwibo {
 namespace {
@@ -80,9 +75,8 @@ void ExerciseScreen::phaseChanged(TurnPhase phase)
     case TurnPhase::Answering:
         for (ImageBox* scene : imgDierB)
             scene->clearPicture();
-        fraDier->show();
+        fraDier->answersOpened();
         focusTopLeftPicture();
-        cmdControleer->setEnabled(true);
         if (img02)
             img02->show();
         tmrTijd->stop();
@@ -92,7 +86,7 @@ void ExerciseScreen::phaseChanged(TurnPhase phase)
     case TurnPhase::Judged:
         // Stopped before the check opens its message box, so no tick runs inside it.
         tmrTijd2->stop();
-        cmdControleer->setEnabled(false);
+        fraDier->judged();
         break;
     }
     guide_->phaseChanged(phase);
@@ -100,17 +94,11 @@ void ExerciseScreen::phaseChanged(TurnPhase phase)
 
 void ExerciseScreen::boardReset()
 {
-    fraDier->hide();
-    hideMissedMarks();
+    fraDier->boardReset();
     if (img02)
         img02->hide();
-    for (int i = 0; i < config_.animalCount; ++i) {
-        imgDierB[i]->hide();
-        imgDier[i]->setBorder(false);
-        imgDier[i]->setBorderVerdict(std::nullopt);
-        shpDier[i]->hide();
-        shpDier[i]->setBorderColor(vbColor(palette::kWhite));
-    }
+    for (ImageBox* scene : imgDierB)
+        scene->hide();
 }
 
 void ExerciseScreen::animalsDrawn(const std::vector<int>& numbers)
@@ -138,9 +126,9 @@ void ExerciseScreen::LoadAnimalPictures(const std::vector<int>& numbers, bool wi
     for (int i = 0; i < config_.animalCount; ++i) {
         const std::string file = animalFile(config_, numbers[i]);
         const QString path = animalPicturePath(config_, numbers[i]);
-        imgDier[i]->setPicture(pictures_.picture(path, imgDier[i]->shownPixels()), path);
+        fraDier->imgDier[i]->setPicture(pictures_.picture(path, fraDier->imgDier[i]->shownPixels()), path);
         const auto name = names.find(file);
-        imgDier[i]->setAccessibleName(name == names.end() ? QString() : QString::fromStdString(name->second));
+        fraDier->imgDier[i]->setAccessibleName(name == names.end() ? QString() : QString::fromStdString(name->second));
         if (withScene)
             imgDierB[i]->setPicture(pictures_.picture(path, imgDierB[i]->shownPixels()), path);
     }
@@ -154,29 +142,22 @@ void ExerciseScreen::animalsShown(const std::vector<int>& places)
 
 void ExerciseScreen::pickMarked(int gridIndex)
 {
-    imgDier[gridIndex]->setBorder(true);
+    fraDier->pickMarked(gridIndex);
 }
 
 void ExerciseScreen::picksJudged(const std::vector<JudgedPick>& picks)
 {
-    // The thick pick mark takes the verdict's colour and drops its tint, so
-    // that right and wrong show at a glance beside the thin frames.
-    for (const JudgedPick& pick : picks) {
-        shpDier[pick.gridIndex]->show();
-        shpDier[pick.gridIndex]->setBorderColor(vbColor(pick.colour));
-        imgDier[pick.gridIndex]->setBorderVerdict(vbColor(pick.colour));
-    }
+    fraDier->picksJudged(picks);
 }
 
 void ExerciseScreen::scoreChanged(int score)
 {
-    lblScore->setText(QString::number(score));
+    fraDier->scoreChanged(score);
 }
 
 void ExerciseScreen::countdownChanged(int value)
 {
-    if (prgBar1)
-        prgBar1->setValue(value);
+    fraDier->countdownChanged(value);
 }
 
 }  // namespace kwibo

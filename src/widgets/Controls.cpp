@@ -5,7 +5,9 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "widgets/CaptionFrame.h"
 #include "widgets/OutlinedLabel.h"
+#include "widgets/RectShape.h"
 
 namespace kwibo {
 namespace {
@@ -90,6 +92,18 @@ void setBackground(QWidget* widget, const QColor& color)
     palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void placeFrame(TwipsLayout& layout, CaptionFrame* frame, const TwipsRect& place, const FontSpec& font)
+{
+    layout.place(frame, place);
+    layout.setFont(frame, font);
+    layout.onApply([frame, &layout] { frame->setEdgeWidth(scaledBorder(1, layout.scale())); });
+}
+
+void followScale(TwipsLayout& layout, RectShape* shape)
+{
+    layout.onApply([shape, &layout] { shape->setScale(layout.scale()); });
 }
 
 }  // namespace kwibo

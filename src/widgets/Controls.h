@@ -15,6 +15,9 @@ class QWidget;
 
 namespace kwibo {
 
+class CaptionFrame;
+class RectShape;
+
 struct LabelLook {
     QColor color;
     FontSpec font;
@@ -39,6 +42,12 @@ QPushButton* makeButton(TwipsLayout& layout, QWidget* parent, const QString& nam
 // a window or a panel of it, wherever the focus lies in that area, as a
 // dialog's default button does; Qt gives other windows none.
 void pressOnEnter(QWidget* area, QPushButton* button);
+
+// Places a frame with its caption's font; its edge lines grow with the layout's scale.
+void placeFrame(TwipsLayout& layout, CaptionFrame* frame, const TwipsRect& place, const FontSpec& font);
+
+// Keeps a shape's border width in step with the layout's scale.
+void followScale(TwipsLayout& layout, RectShape* shape);
 
 // Fills a widget's background with a solid colour.
 void setBackground(QWidget* widget, const QColor& color);

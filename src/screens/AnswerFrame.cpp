@@ -1,0 +1,131 @@
+#include "screens/AnswerFrame.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "rules/MissedAnimals.h"
+#include "widgets/Controls.h"
+#include "widgets/Fonts.h"
+#include "widgets/ImageBox.h"
+#include "widgets/Palette.h"
+#include "widgets/RectShape.h"
+#include "widgets/StarBurst.h"
+
+namespace kwibo {
+
+AnswerFrame::AnswerFrame(QWidget& screen, TwipsLayout& layout, const ExerciseConfig& config)
+    : CaptionFrame(&screen, QStringLiteral("fraDier"), QStringLiteral("klik op de dieren die je zag "))
+{
+    const TwipRect place = config.answerFrame;
+    placeFrame(layout, this, {place.left, place.top, place.width, place.height}, arial(15.75));
+    setLook(vbColor(config.answerFrameColor), vbColor(palette::kNavy));
+
+    const auto slotMark = [&](const QString& name, int i, const QColor& colour) {
+        const TwipPoint slot = config.gridSlots[i];
+        auto* mark = layout.place(new RectShape(this, name.arg(i)), {slot.left, slot.top, 1035, 1050});
+        mark->setBorder(colour, 3);
+        followScale(layout, mark);
+        return mark;
+    };
+    for (int i = 0; i < config.animalCount; ++i) {
+        const TwipPoint slot = config.gridSlots[i];
+        imgDier.push_back(layout.place(new ImageBox(this, QStringLiteral("imgDier%1").arg(i)),
+                                       {slot.left, slot.top, 1035, 1050}));
+    }
+    for (int i = 0; i < config.animalCount; ++i)
+        shpDier.push_back(slotMark(QStringLiteral("shpDier%1"), i, vbColor(palette::kWhite)));
+
+    cmdControleer = makeButton(layout, this, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"),
+                               {config.checkButton.left, config.checkButton.top, 1335, 735},
+                               arial(18, {.bold = false}), vbColor(palette::kYellow));
+    makeLabel(layout, this, QStringLiteral("lbl1"), QStringLiteral("je punten :"),
+              {config.scoreCaption.left, config.scoreCaption.top, 1695, 375},
+              {.color = vbColor(palette::kNavy), .font = arial(15.75), .alignment = Qt::AlignRight | Qt::AlignTop});
+    lblScore = makeLabel(layout, this, QStringLiteral("lblScore"), QStringLiteral("0"),
+                         {config.scoreLabel.left, config.scoreLabel.top, 615, 615},
+                         {.color = vbColor(palette::kDarkRed), .font = arial(27.75)});
+    if (config.hasCountdown) {
+        prgBar1 = layout.place(new QProgressBar(this), {1320, 2880, 3375, 495});
+        prgBar1->setObjectName(QStringLiteral("prgBar1"));
+        prgBar1->setRange(0, Turn::kCountdownMaximum);
+        prgBar1->setValue(0);
+        prgBar1->setTextVisible(false);
+    }
+
+    // A dashed frame just inside each grid slot, shown for a shown animal that
+    // was not picked; the judged marks of the picks lie on the slots' edges.
+    for (int i = 0; i < config.animalCount; ++i) {
+        RectShape* mark = slotMark(QStringLiteral("shpGemist%1"), i, vbColor(palette::kMissedMark));
+        mark->setDashed(true);
+        mark->hide();
+        shpGemist.push_back(mark);
+    }
+    sterren = new StarBurst(this, QStringLiteral("sterren"));
+}
+
+void AnswerFrame::boardReset()
+{
+    hide();
+    hideMissedMarks();
+    for (std::size_t i = 0; i < imgDier.size(); ++i) {
+        imgDier[i]->setBorder(false);
+        imgDier[i]->setBorderVerdict(std::nullopt);
+        shpDier[i]->hide();
+        shpDier[i]->setBorderColor(vbColor(palette::kWhite));
+    }
+}
+
+void AnswerFrame::answersOpened()
+{
+    show();
+    cmdControleer->setEnabled(true);
+}
+
+void AnswerFrame::judged()
+{
+    cmdControleer->setEnabled(false);
+}
+
+void AnswerFrame::pickMarked(int gridIndex)
+{
+    imgDier[gridIndex]->setBorder(true);
+}
+
+void AnswerFrame::picksJudged(const std::vector<JudgedPick>& picks)
+{
+    // The thick pick mark takes the verdict's colour and drops its tint, so
+    // that right and wrong show at a glance beside the thin frames.
+    for (const JudgedPick& pick : picks) {
+        shpDier[pick.gridIndex]->show();
+        shpDier[pick.gridIndex]->setBorderColor(vbColor(pick.colour));
+        imgDier[pick.gridIndex]->setBorderVerdict(vbColor(pick.colour));
+    }
+}
+
+void AnswerFrame::scoreChanged(int score)
+{
+    lblScore->setText(QString::number(score));
+}
+
+void AnswerFrame::countdownChanged(int value)
+{
+    if (prgBar1)
+        prgBar1->setValue(value);
+}
+
+void AnswerFrame::showCheckMarks(const Turn& turn)
+{
+    for (int slot : missedAnimals(turn.Solution(), turn.Answers()))
+        shpGemist[slot]->show();
+    if (turn.ShownCount() > 0 && turn.CorrectCount() == turn.ShownCount())
+        sterren->play();
+}
+
+void AnswerFrame::hideMissedMarks()
+{
+    for (RectShape* mark : shpGemist)
+        mark->hide();
+}
+
+}  // namespace kwibo

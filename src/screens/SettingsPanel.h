@@ -1,0 +1,30 @@
+#pragma once
+
+#include "rules/Settings.h"
+#include "widgets/CaptionFrame.h"
+#include "widgets/TwipsLayout.h"
+
+class QCheckBox;
+class QPushButton;
+
+namespace kwibo {
+
+// The settings panel fraInstellen3, "geluiden ?": the check box chkGeluid
+// shows and switches the game's sound effects, which each exercise screen
+// opens with on; "Sluiten" (cmdInstellen) is the screen's to handle.
+class SettingsPanel : public CaptionFrame {
+    Q_OBJECT
+public:
+    SettingsPanel(QWidget& screen, TwipsLayout& layout, Settings& settings);
+
+    QCheckBox* chkGeluid = nullptr;
+    QPushButton* cmdInstellen = nullptr;
+
+signals:
+    void soundEffectsSwitched(bool on);
+
+private:
+    Settings& settings_;
+};
+
+}  // namespace kwibo
