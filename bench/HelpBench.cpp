@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "base/ProgramFolder.h"
+#include "base/RuntimeFolders.h"
+#include "base/Warnings.h"
 #include "screens/HelpScreen.h"
 
 namespace {
@@ -52,7 +53,9 @@ double processorSeconds()
 
 void HelpTick(benchmark::State& state)
 {
-    kwibo::HelpScreen* help = kwibo::openHelpScreen();
+    const kwibo::RuntimeFolders folders(writeHelpFolder());
+    kwibo::Warnings warnings;
+    kwibo::HelpScreen* help = kwibo::openHelpScreen(folders, warnings);
     help->tmrVeld.stop();
     for (auto _ : state) {
         // Lines 34 to 50 lie in the buffer; the rest are drawn all the same and clipped.
@@ -67,9 +70,11 @@ BENCHMARK(HelpTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggreg
 
 void OpenHelpScreenFor20Seconds(benchmark::State& state)
 {
+    const kwibo::RuntimeFolders folders(writeHelpFolder());
+    kwibo::Warnings warnings;
     for (auto _ : state) {
         // Start with the window full of text, as it is for most of a pass.
-        kwibo::openHelpScreen()->ScrollOffset = 0;
+        kwibo::openHelpScreen(folders, warnings)->ScrollOffset = 0;
         QEventLoop loop;
         QTimer::singleShot(std::chrono::seconds(20), &loop, &QEventLoop::quit);
         const double before = processorSeconds();
@@ -85,5 +90,5 @@ BENCHMARK(OpenHelpScreenFor20Seconds)->Iterations(1)->Unit(benchmark::kSecond)->
 
 int main(int argc, char** argv)
 {
-    return runOffscreenBenchmarks(argc, argv, [] { kwibo::setProgramFolder(writeHelpFolder()); });
+    return runOffscreenBenchmarks(argc, argv);
 }

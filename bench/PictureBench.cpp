@@ -29,7 +29,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include "base/ProgramFolder.h"
+#include "base/RuntimeFolders.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/Game.h"
 
@@ -116,7 +116,7 @@ void NameBoxComes(benchmark::State& state)
         state.PauseTiming();
         putNoiseInPlace(variantCounter++ % 2);
         state.ResumeTiming();
-        kwibo::Game game;
+        kwibo::Game game{kwibo::RuntimeFolders(kFolder)};
         auto screen = shownScreen(game);
         state.PauseTiming();
         screen.reset();
@@ -130,7 +130,7 @@ void firstTurn(benchmark::State& state, int nameBoxMilliseconds)
     for (auto _ : state) {
         state.PauseTiming();
         putNoiseInPlace(variantCounter++ % 2);
-        kwibo::Game game;
+        kwibo::Game game{kwibo::RuntimeFolders(kFolder)};
         auto screen = shownScreen(game);
         runEventsFor(nameBoxMilliseconds);
         state.ResumeTiming();
@@ -156,7 +156,7 @@ void FirstTurnAtOnce(benchmark::State& state)
 void LaterTurn(benchmark::State& state)
 {
     putNoiseInPlace(variantCounter++ % 2);
-    kwibo::Game game;
+    kwibo::Game game{kwibo::RuntimeFolders(kFolder)};
     auto screen = shownScreen(game);
     screen->StartTurn();
     for (auto _ : state)
@@ -166,7 +166,7 @@ void LaterTurn(benchmark::State& state)
 void Relayout(benchmark::State& state)
 {
     putNoiseInPlace(variantCounter++ % 2);
-    kwibo::Game game;
+    kwibo::Game game{kwibo::RuntimeFolders(kFolder)};
     auto screen = shownScreen(game);
     screen->StartTurn();
     int step = 0;
@@ -180,7 +180,7 @@ void MemoryAfter300Sizes(benchmark::State& state)
 {
     restoreAnimal();
     for (auto _ : state) {
-        kwibo::Game game;
+        kwibo::Game game{kwibo::RuntimeFolders(kFolder)};
         auto screen = shownScreen(game);
         screen->StartTurn();
         QApplication::processEvents();
@@ -210,10 +210,7 @@ BENCHMARK(MemoryAfter300Sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    const int result = runOffscreenBenchmarks(argc, argv, [] {
-        makeProgramFolder();
-        kwibo::setProgramFolder(kFolder);
-    });
+    const int result = runOffscreenBenchmarks(argc, argv, makeProgramFolder);
     fs::remove_all(kFolder);
     return result;
 }

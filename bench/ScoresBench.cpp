@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "base/RuntimeFolders.h"
+#include "base/Warnings.h"
 #include "files/HighScoreFile.h"
 #include "screens/Game.h"
 #include "screens/ScoresScreen.h"
@@ -40,9 +42,9 @@ private:
 void TurnScoreSteps(benchmark::State& state)
 {
     ScoreFolder folder;
-    kwibo::HighScoreFile file(folder.path() / "Data" / "scores1.dat");
+    kwibo::Game game{kwibo::RuntimeFolders(folder.path())};
+    kwibo::HighScoreFile file(folder.path() / "Data" / "scores1.dat", game.warnings);
     kwibo::HighScoreTable table;
-    kwibo::Game game;
     kwibo::ScoresScreen top(game);
     QListWidget& list = *top.lstScores;
 

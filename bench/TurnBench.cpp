@@ -17,12 +17,18 @@
 
 #include <memory>
 
-#include "base/ProgramFolder.h"
+#include "base/RuntimeFolders.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/Game.h"
 #include "widgets/ImageBox.h"
 
 namespace {
+
+// The game's own pictures and sounds, from the source tree.
+kwibo::RuntimeFolders shippedAssets()
+{
+    return kwibo::RuntimeFolders(KWIBO_SOURCE_DIR "/assets");
+}
 
 std::unique_ptr<kwibo::ExerciseScreen> shownScreen(kwibo::Game& game, QSize client)
 {
@@ -35,7 +41,7 @@ std::unique_ptr<kwibo::ExerciseScreen> shownScreen(kwibo::Game& game, QSize clie
 
 void StartTurnExerciseOne(benchmark::State& state)
 {
-    kwibo::Game game;
+    kwibo::Game game(shippedAssets());
     auto screen = shownScreen(game, QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
     for (auto _ : state)
         screen->StartTurn();
@@ -60,7 +66,7 @@ void StartFirstTurnColdCache(benchmark::State& state)
     const QSize client(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
-        kwibo::Game game;
+        kwibo::Game game(shippedAssets());
         auto screen = shownScreen(game, client);
         state.ResumeTiming();
         screen->StartTurn();
@@ -81,7 +87,7 @@ BENCHMARK(StartFirstTurnColdCache)
 // One relayout from scale 1 to scale 2 per iteration; the way back is not timed.
 void RelayoutOneToTwo(benchmark::State& state)
 {
-    kwibo::Game game;
+    kwibo::Game game(shippedAssets());
     auto screen = shownScreen(game, {800, 560});
     screen->StartTurn();
     for (auto _ : state) {
@@ -98,5 +104,5 @@ BENCHMARK(RelayoutOneToTwo)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 
 int main(int argc, char** argv)
 {
-    return runOffscreenBenchmarks(argc, argv, [] { kwibo::setProgramFolder(KWIBO_SOURCE_DIR "/assets"); });
+    return runOffscreenBenchmarks(argc, argv);
 }

@@ -20,7 +20,7 @@
 
 #include <unistd.h>
 
-#include "base/ProgramFolder.h"
+#include "base/RuntimeFolders.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/Game.h"
 #include "screens/ScoresScreen.h"
@@ -76,9 +76,8 @@ int main(int argc, char** argv)
     for (const char* assets : {"Beeld", "Geluid"})
         std::filesystem::create_directory_symlink(std::filesystem::path(KWIBO_SOURCE_DIR) / "assets" / assets,
                                                   folder / assets);
-    kwibo::setProgramFolder(folder);
 
-    kwibo::Game game;
+    kwibo::Game game{kwibo::RuntimeFolders(folder)};
     game.PlayerName = QStringLiteral("soak");
     std::unique_ptr<kwibo::ExerciseScreen> screen(kwibo::createExerciseScreen(kwibo::exerciseOne(), game));
     click(part(screen.get(), QStringLiteral("imgInstellen")));

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "base/RuntimeFolders.h"
 #include "screens/Game.h"
 #include "screens/Startup.h"
 
@@ -7,7 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     kwibo::prepareApplication(app);
-    kwibo::Game game;
+    kwibo::Game game(kwibo::RuntimeFolders(kwibo::runningProgramFolder()));
     kwibo::showSplash(game);
     return app.exec();
 }

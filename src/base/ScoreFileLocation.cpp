@@ -1,7 +1,6 @@
 #include "base/ScoreFileLocation.h"
 
 #include "base/FileBytes.h"
-#include "base/WarnOnce.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -33,7 +32,7 @@ bool holdsRecords(const std::optional<std::string>& bytes)
 // Makes the per-user folder and, for a new table, copies the shipped records
 // in. Returns false when the folder cannot be used.
 bool preparePerUserFile(const std::filesystem::path& shipped, const std::filesystem::path& userFile,
-                        const WriteTest& writable)
+                        const WriteTest& writable, Warnings& warnings)
 {
     std::error_code error;
     std::filesystem::create_directories(userFile.parent_path(), error);
@@ -43,8 +42,8 @@ bool preparePerUserFile(const std::filesystem::path& shipped, const std::filesys
     if ((error || !writable(userFile.parent_path())) && fileStamp(userFile).regular)
         return true;
     if (error || !writable(userFile.parent_path())) {
-        warnOnce("score folder", "cannot use " + userFile.parent_path().string() + " for the top-10"
-                                     + (error ? " (" + error.message() + ")" : std::string()));
+        warnings.warnOnce("score folder", "cannot use " + userFile.parent_path().string() + " for the top-10"
+                                              + (error ? " (" + error.message() + ")" : std::string()));
         return false;
     }
     if (std::filesystem::exists(userFile, error) || error)
@@ -56,7 +55,7 @@ bool preparePerUserFile(const std::filesystem::path& shipped, const std::filesys
     // over the read-only mode of the installed one.
     std::ofstream out(userFile, std::ios::binary);
     if (!(out << *records) || !out.flush())
-        warnOnce("score seed", "cannot start " + userFile.string() + " from the shipped top-10");
+        warnings.warnOnce("score seed", "cannot start " + userFile.string() + " from the shipped top-10");
     return true;
 }
 
@@ -82,7 +81,7 @@ bool mayWrite(const std::filesystem::path& path)
 
 std::filesystem::path chooseScoreFile(const std::filesystem::path& runtimeFolder, TreeKind kind,
                                       const std::filesystem::path& userFolder,
-                                      const WriteTest& writable)
+                                      const WriteTest& writable, Warnings& warnings)
 {
     const auto dataFolder = runtimeFolder / "Data";
     const auto shipped = dataFolder / kScoreFileName;
@@ -94,18 +93,18 @@ std::filesystem::path chooseScoreFile(const std::filesystem::path& runtimeFolder
     // is better than changing a file it owns.
     const auto fallback = installed ? std::filesystem::path() : shipped;
     if (userFolder.empty()) {
-        warnOnce("score folder",
-                 "no folder for this user's top-10 (neither XDG_DATA_HOME nor HOME is an absolute path)");
+        warnings.warnOnce("score folder",
+                          "no folder for this user's top-10 (neither XDG_DATA_HOME nor HOME is an absolute path)");
         return fallback;
     }
     const auto userFile = userFolder / kScoreFileName;
-    return preparePerUserFile(shipped, userFile, writable) ? userFile : fallback;
+    return preparePerUserFile(shipped, userFile, writable, warnings) ? userFile : fallback;
 }
 
-std::filesystem::path scoreFilePath()
+std::filesystem::path scoreFilePath(const RuntimeFolders& folders, Warnings& warnings)
 {
     const auto userFolder = perUserScoreFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    return chooseScoreFile(runtimeFolder(), runtimeTreeKind(), userFolder, mayWrite);
+    return chooseScoreFile(folders.runtimeFolder(), folders.treeKind(), userFolder, mayWrite, warnings);
 }
 
 }  // namespace kwibo

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "base/ProgramFolder.h"
+#include "base/RuntimeFolders.h"
+#include "base/Warnings.h"
 
 #include <filesystem>
 #include <functional>
@@ -37,13 +38,14 @@ bool mayWrite(const std::filesystem::path& path);
 // there already is used also when its folder cannot be written (a read-only
 // home): its records are shown, and saves fail with a warning. When `userFolder`
 // is empty or cannot be made or written, the result is empty: no table is
-// read or saved.
+// read or saved. Warnings go to `warnings`.
 std::filesystem::path chooseScoreFile(const std::filesystem::path& runtimeFolder, TreeKind kind,
                                       const std::filesystem::path& userFolder,
-                                      const WriteTest& writable);
+                                      const WriteTest& writable, Warnings& warnings);
 
-// chooseScoreFile for runtimeFolder(), runtimeTreeKind(), this process's
-// XDG_DATA_HOME and HOME and mayWrite. The game's table asks once, at its first use.
-std::filesystem::path scoreFilePath();
+// chooseScoreFile for the run-time folder of `folders` and its kind, this
+// process's XDG_DATA_HOME and HOME and mayWrite. The game's table asks once,
+// at its first use.
+std::filesystem::path scoreFilePath(const RuntimeFolders& folders, Warnings& warnings);
 
 }  // namespace kwibo

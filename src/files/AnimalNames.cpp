@@ -5,7 +5,6 @@
 
 #include "base/FileBytes.h"
 #include "base/OneLineName.h"
-#include "base/ProgramFolder.h"
 #include "base/TextEncoding.h"
 
 namespace kwibo {
@@ -34,9 +33,9 @@ void addAnimalName(AnimalNames& names, std::string_view line)
 
 }  // namespace
 
-std::filesystem::path animalNamesPath()
+std::filesystem::path animalNamesPath(const RuntimeFolders& folders)
 {
-    return runtimeFile("Beeld", "namen.txt");
+    return folders.file("Beeld", "namen.txt");
 }
 
 AnimalNames parseAnimalNames(std::string_view text)

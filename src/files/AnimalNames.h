@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/RuntimeFolders.h"
+
 namespace kwibo {
 
 // The names of the animal pictures, as screen readers say them, from a small
@@ -22,8 +24,8 @@ using AnimalNames = std::map<std::string, std::string, std::less<>>;
 constexpr std::size_t kMaxAnimalNamesLines = 1000;
 constexpr std::size_t kMaxAnimalNamesBytes = 256 * 1024;
 
-// runtimeFile("Beeld", "namen.txt")
-std::filesystem::path animalNamesPath();
+// Beeld/namen.txt of the run-time folders.
+std::filesystem::path animalNamesPath(const RuntimeFolders& folders);
 
 // The table in UTF-8 text.
 AnimalNames parseAnimalNames(std::string_view text);

@@ -1,17 +1,15 @@
 #include "files/HelpFile.h"
 
 #include "base/FileBytes.h"
-#include "base/ProgramFolder.h"
 #include "base/TextEncoding.h"
-#include "base/WarnOnce.h"
 
 #include <system_error>
 
 namespace kwibo {
 
-std::filesystem::path helpFilePath()
+std::filesystem::path helpFilePath(const RuntimeFolders& folders)
 {
-    return runtimeFile("Data", "Help.txt");
+    return folders.file("Data", "Help.txt");
 }
 
 HelpFile readHelpText(std::string_view bytes)
@@ -34,7 +32,7 @@ HelpFile readHelpText(std::string_view bytes)
     return help;
 }
 
-HelpFile readHelpLines(const std::filesystem::path& path)
+HelpFile readHelpLines(const std::filesystem::path& path, Warnings& warnings)
 {
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error)
@@ -45,8 +43,8 @@ HelpFile readHelpLines(const std::filesystem::path& path)
     HelpFile help = readHelpText(head->cut ? withoutCutCharacter(head->bytes) : head->bytes);
     help.cut = help.cut || head->cut;
     if (help.cut)
-        warnOnce("long help " + path.string(),
-                 path.string() + " goes past 1 MiB or 3000 lines; only its first part is shown");
+        warnings.warnOnce("long help " + path.string(),
+                          path.string() + " goes past 1 MiB or 3000 lines; only its first part is shown");
     return help;
 }
 

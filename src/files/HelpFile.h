@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/RuntimeFolders.h"
+#include "base/Warnings.h"
+
 namespace kwibo {
 
 // The bounds of the help reader: the help screen shows at most 3000 lines, and
@@ -14,8 +17,8 @@ constexpr int kMaxHelpLines = 3000;
 constexpr std::size_t kMaxHelpLineCharacters = 500;
 constexpr std::size_t kMaxHelpFileBytes = 1024 * 1024;
 
-// runtimeFile("Data", "Help.txt")
-std::filesystem::path helpFilePath();
+// Data/Help.txt of the run-time folders.
+std::filesystem::path helpFilePath(const RuntimeFolders& folders);
 
 enum class HelpFileStatus { Read, Missing, Unreadable };
 
@@ -31,7 +34,7 @@ struct HelpFile {
 HelpFile readHelpText(std::string_view bytes);
 
 // The lines of the help file, reading at most kMaxHelpFileBytes of it; a file
-// that goes past a bound gives one warning on standard error.
-HelpFile readHelpLines(const std::filesystem::path& path);
+// that goes past a bound gives one warning.
+HelpFile readHelpLines(const std::filesystem::path& path, Warnings& warnings);
 
 }  // namespace kwibo

@@ -2,9 +2,7 @@
 
 #include "base/FileBytes.h"
 #include "base/OneLineName.h"
-#include "base/ScoreFileLocation.h"
 #include "base/TextEncoding.h"
-#include "base/WarnOnce.h"
 
 #include <charconv>
 #include <cmath>
@@ -95,7 +93,7 @@ bool writable(const std::filesystem::path& path)
 
 // Copies the table file to its backup name, made under a name of its own and
 // renamed, so that a copy cut short by a full disk never replaces an older one.
-void keepCopy(const std::filesystem::path& table, const std::filesystem::path& backup)
+void keepCopy(const std::filesystem::path& table, const std::filesystem::path& backup, Warnings& warnings)
 {
     const TemporaryFile copy = copyToTemporaryFile(table, backup);
     std::error_code error;
@@ -103,17 +101,12 @@ void keepCopy(const std::filesystem::path& table, const std::filesystem::path& b
         std::filesystem::rename(copy.path, backup, error);
     if (copy.error != 0 || error) {
         std::filesystem::remove(copy.path, error);
-        warnOnce("table backup", "cannot keep a copy of " + table.string() + " as " + backup.string()
-                                     + " (is the disk full?); the new table is saved without it");
+        warnings.warnOnce("table backup", "cannot keep a copy of " + table.string() + " as " + backup.string()
+                                              + " (is the disk full?); the new table is saved without it");
     }
 }
 
 }  // namespace
-
-std::filesystem::path highScoreFilePath()
-{
-    return scoreFilePath();
-}
 
 HighScoreReadResult readHighScoreRecords(std::string_view text, HighScoreTable& table)
 {
@@ -157,8 +150,8 @@ std::string formatHighScoreRecords(const HighScoreTable& table)
     return encodeText(text);
 }
 
-HighScoreFile::HighScoreFile(std::filesystem::path path)
-    : path_(std::move(path))
+HighScoreFile::HighScoreFile(std::filesystem::path path, Warnings& warnings)
+    : path_(std::move(path)), warnings_(warnings)
 {
 }
 
@@ -171,8 +164,8 @@ bool HighScoreFile::load(HighScoreTable& table)
     }
     const auto head = readFileHead(path_, kMaxHighScoreFileBytes);
     if (head && head->cut)
-        warnOnce("long table " + path_.string(),
-                 path_.string() + " is larger than 64 KiB; only its first 64 KiB are read");
+        warnings_.warnOnce("long table " + path_.string(),
+                           path_.string() + " is larger than 64 KiB; only its first 64 KiB are read");
     const bool clean =
         head && readHighScoreRecords(decodeText(head->cut ? withoutCutCharacter(head->bytes) : head->bytes), table).clean
         && !head->cut;
@@ -202,8 +195,9 @@ FileLock HighScoreFile::lock() const
         lock = FileLock(target, false, kPatience);
     std::error_code error;
     if (!lock.held() && std::filesystem::exists(target, error))
-        warnOnce("table lock", "cannot lock " + path_.string()
-                                   + "; another copy of the game saving at the same moment may lose a record");
+        warnings_.warnOnce("table lock",
+                           "cannot lock " + path_.string()
+                               + "; another copy of the game saving at the same moment may lose a record");
     return lock;
 }
 
@@ -243,7 +237,7 @@ bool HighScoreFile::save(const HighScoreTable& table)
     if (newTable.error != 0)
         return false;
     if (keepCopyBeforeSave_ && exists)
-        keepCopy(target, backup);
+        keepCopy(target, backup, warnings_);
     std::filesystem::rename(newTable.path, target, error);
     if (error) {
         std::filesystem::remove(newTable.path, error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/FileLock.h"
+#include "base/Warnings.h"
 #include "rules/HighScoreTable.h"
 
 #include <cstddef>
@@ -13,11 +14,6 @@ namespace kwibo {
 // The reader reads at most this much of a table file: ten records with long
 // names fit many times over.
 constexpr std::size_t kMaxHighScoreFileBytes = 64 * 1024;
-
-// The top-10 file of this run: Data/scores1.dat beside the pictures, or the
-// player's own copy when that cannot be saved or the tree is installed (see
-// scoreFilePath()); empty when there is none.
-std::filesystem::path highScoreFilePath();
 
 struct HighScoreReadResult {
     int recordsRead = 0;  // entries 1..recordsRead were filled (at most 10)
@@ -62,12 +58,14 @@ SaveRoute chooseSaveRoute(const SaveSite& site);
 // load that was not clean also keeps a copy of the old file beside it as
 // scores1.dat.bak, when there is room for it beside the new table; the table
 // always comes first, and an old copy is removed when the table needs its room.
-// An empty path is a table that is never read or saved.
+// An empty path is a table that is never read or saved. A file too long to
+// read whole, a copy that cannot be kept and a lock that cannot be taken are
+// reported to `warnings`.
 // Several copies of the game may share one file: each holds lock() around its
 // load, insert and save.
 class HighScoreFile {
 public:
-    explicit HighScoreFile(std::filesystem::path path = highScoreFilePath());
+    HighScoreFile(std::filesystem::path path, Warnings& warnings);
 
     // Returns whether the file read cleanly (a missing file does).
     bool load(HighScoreTable& table);
@@ -86,6 +84,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    Warnings& warnings_;
     bool keepCopyBeforeSave_ = false;
 };
 

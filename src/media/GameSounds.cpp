@@ -6,8 +6,8 @@ namespace kwibo {
 
 void GameSounds::LoadSounds()
 {
-    GoodSound = LoadSound("goed.wav");
-    WrongSound = LoadSound("fout.wav");
+    GoodSound = LoadSound(folders_.file("Geluid", "goed.wav"));
+    WrongSound = LoadSound(folders_.file("Geluid", "fout.wav"));
 }
 
 void GameSounds::play(Sound sound)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/RuntimeFolders.h"
 #include "media/MediaPlayer.h"
 #include "rules/Settings.h"
 
@@ -10,11 +11,14 @@ namespace kwibo {
 // What a sound effect tells the child.
 enum class Sound { Good, Wrong };
 
-// The game's sound effects: "goed.wav" and "fout.wav", held in memory and
-// played when the settings have sound effects on.
+// The game's sound effects: "goed.wav" and "fout.wav" of the Geluid folder,
+// held in memory and played when the settings have sound effects on.
 class GameSounds {
 public:
-    GameSounds(SoundOutput& output, const Settings& settings) : output_(output), settings_(settings) {}
+    GameSounds(SoundOutput& output, const Settings& settings, const RuntimeFolders& folders)
+        : output_(output), settings_(settings), folders_(folders)
+    {
+    }
 
     // Reads both files afresh; the load sequence does, so a replaced file is heard.
     void LoadSounds();
@@ -24,6 +28,7 @@ public:
 private:
     SoundOutput& output_;
     const Settings& settings_;
+    const RuntimeFolders& folders_;
     std::string GoodSound;
     std::string WrongSound;
 };

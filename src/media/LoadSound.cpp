@@ -1,7 +1,6 @@
 #include "media/LoadSound.h"
 
 #include "base/FileBytes.h"
-#include "base/ProgramFolder.h"
 
 namespace kwibo {
 namespace {
@@ -10,9 +9,9 @@ constexpr std::size_t kBlockSize = 1024;
 
 }  // namespace
 
-std::string LoadSound(const std::string& name)
+std::string LoadSound(const std::filesystem::path& file)
 {
-    auto image = readFileBytes(runtimeFile("Geluid", name));
+    auto image = readFileBytes(file);
     if (!image || image->empty())
         return {};
     // Padded with zero bytes up to the next whole 1024-byte block, a whole

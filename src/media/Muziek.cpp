@@ -1,7 +1,5 @@
 #include "media/Muziek.h"
 
-#include "base/ProgramFolder.h"
-
 #include <array>
 #include <charconv>
 #include <filesystem>
@@ -35,18 +33,18 @@ std::string_view tuneFileName(int tuneNumber)
     return kTuneFiles[static_cast<std::size_t>(tuneNumber - kFirstTune)];
 }
 
-std::string tunePath(std::string_view fileName)
+std::string tunePath(const RuntimeFolders& folders, std::string_view fileName)
 {
     std::error_code error;
     const auto inCurrentDirectory = std::filesystem::current_path(error) / "Geluid" / fileName;
     if (!error && std::filesystem::exists(inCurrentDirectory, error))
         return inCurrentDirectory.string();
-    return runtimeFile("Geluid", std::string(fileName)).string();
+    return folders.file("Geluid", std::string(fileName)).string();
 }
 
-void StartMusic(MediaPlayer& player)
+void StartMusic(MediaPlayer& player, const RuntimeFolders& folders)
 {
-    player.setFileName(tunePath(tuneFileName(kStartUpTune)));
+    player.setFileName(tunePath(folders, tuneFileName(kStartUpTune)));
     player.play();
 }
 
@@ -60,13 +58,13 @@ void ToggleMusic(MediaPlayer& player)
         player.play();
 }
 
-void PlayChosenMusic(MediaPlayer& player, const std::string& txtMuziek)
+void PlayChosenMusic(MediaPlayer& player, const RuntimeFolders& folders, const std::string& txtMuziek)
 {
     player.stop();
     const double chosen = leadingNumber(txtMuziek);
     for (int tune = kFirstTune; tune <= kLastTune; ++tune) {
         if (chosen == tune)
-            player.setFileName(tunePath(tuneFileName(tune)));
+            player.setFileName(tunePath(folders, tuneFileName(tune)));
     }
     player.setPlayCount(kChosenTunePlayCount);
     player.play();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/RuntimeFolders.h"
 #include "media/MediaPlayer.h"
 
 #include <string>
@@ -16,17 +17,17 @@ constexpr int kChosenTunePlayCount = 20;
 std::string_view tuneFileName(int tuneNumber);
 
 // The full path of a tune file: <current directory>/Geluid/<file> when that
-// file exists, else the file in the Geluid folder of runtimeFolder() (beside
-// the program, or ../share/kwibo/Geluid of an installed one), so the music
-// also plays when the game is started from another folder.
-std::string tunePath(std::string_view fileName);
+// file exists, else the file in the Geluid folder of the run-time folders
+// (beside the program, or ../share/kwibo/Geluid of an installed one), so the
+// music also plays when the game is started from another folder.
+std::string tunePath(const RuntimeFolders& folders, std::string_view fileName);
 
 // Sets the start-up tune and starts playing.
-void StartMusic(MediaPlayer& player);
+void StartMusic(MediaPlayer& player, const RuntimeFolders& folders);
 // The music button: stops when playing, starts when stopped, else nothing.
 void ToggleMusic(MediaPlayer& player);
 // Stops, takes the tune whose number txtMuziek holds (a number without a tune
 // keeps the current file), and plays it 20 times.
-void PlayChosenMusic(MediaPlayer& player, const std::string& txtMuziek);
+void PlayChosenMusic(MediaPlayer& player, const RuntimeFolders& folders, const std::string& txtMuziek);
 
 }  // namespace kwibo

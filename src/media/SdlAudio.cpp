@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "base/FileBytes.h"
-#include "base/WarnOnce.h"
 
 namespace kwibo {
 namespace {
@@ -205,7 +204,7 @@ void SdlSoundOutput::speak(const std::vector<std::string>& wavImages)
             continue;
         Mix_Chunk* chunk = loadChunk(image);
         if (!chunk) {
-            warnOnce("speech image", "a speech file is not a playable WAV file; that phrase stays silent");
+            warnings_.warnOnce("speech image", "a speech file is not a playable WAV file; that phrase stays silent");
             continue;
         }
         speech_.insert(speech_.end(), chunk->abuf, chunk->abuf + chunk->alen);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Warnings.h"
 #include "media/MediaPlayer.h"
 
 #include <string>
@@ -55,10 +56,11 @@ private:
 };
 
 // Plays sound effects from memory and waits until they have sounded; speaks
-// on a channel of its own without waiting.
+// on a channel of its own without waiting. A phrase that is no playable WAV
+// image is left out, with one warning.
 class SdlSoundOutput : public SoundOutput {
 public:
-    explicit SdlSoundOutput(SdlAudio& audio) : audio_(audio) {}
+    SdlSoundOutput(SdlAudio& audio, Warnings& warnings) : audio_(audio), warnings_(warnings) {}
     SdlSoundOutput(const SdlSoundOutput&) = delete;
     SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
     ~SdlSoundOutput() override;
@@ -68,9 +70,10 @@ public:
     void stopSpeaking() override;
 
 private:
+    SdlAudio& audio_;
+    Warnings& warnings_;
     // The phrases converted to the device's format, one after another; the
     // speech chunk plays from this buffer.
-    SdlAudio& audio_;
     std::vector<unsigned char> speech_;
     Mix_Chunk* speechChunk_ = nullptr;
 };

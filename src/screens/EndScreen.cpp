@@ -7,7 +7,6 @@
 #include <tuple>
 
 #include "rules/PlayerName.h"
-#include "base/ProgramFolder.h"
 #include "screens/Game.h"
 #include "widgets/BlankWrap.h"
 #include "widgets/Controls.h"
@@ -28,7 +27,8 @@ const QString kThanks = QStringLiteral("Vond je het de moeite waard ?") + QStrin
 
 }  // namespace
 
-EndScreen::EndScreen(const QString& playerName, std::function<void()> endProgram)
+EndScreen::EndScreen(const QString& playerName, std::function<void()> endProgram, const RuntimeFolders& folders,
+                     Warnings& warnings)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       playerName_(playerName),
       endProgram_(std::move(endProgram))
@@ -62,16 +62,16 @@ EndScreen::EndScreen(const QString& playerName, std::function<void()> endProgram
     Timer1.setInterval(3500);
     connect(&Timer1, &QTimer::timeout, this, &EndScreen::on_Timer1_timeout);
 
-    Form_Load();
+    Form_Load(folders, warnings);
     Timer1.start();
 }
 
-void EndScreen::Form_Load()
+void EndScreen::Form_Load(const RuntimeFolders& folders, Warnings& warnings)
 {
     // The name is shown as typed, as plain text, and the label grows to fit it.
     lblNaam->setText(playerName_.isEmpty() ? QString::fromUtf8(kDefaultPlayerName) : playerName_);
     lblNaam->adjustSize();
-    imgEinde->loadPicture(QString::fromStdString(runtimeFile("Beeld", "kwibo.gif").string()));
+    imgEinde->loadPicture(QString::fromStdString(folders.file("Beeld", "kwibo.gif").string()), warnings);
 }
 
 void EndScreen::on_Timer1_timeout()
@@ -87,7 +87,7 @@ void EndScreen::closeEvent(QCloseEvent* event)
 
 EndScreen* showEndScreen(Game& game)
 {
-    auto* screen = new EndScreen(game.PlayerName, game.endProgram);
+    auto* screen = new EndScreen(game.PlayerName, game.endProgram, game.folders, game.warnings);
     showFillingScreen(screen);
     return screen;
 }

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "base/RuntimeFolders.h"
+#include "base/Warnings.h"
 #include "widgets/TwipsLayout.h"
 
 class QLabel;
@@ -20,8 +22,10 @@ class RectShape;
 class EndScreen : public QWidget {
     Q_OBJECT
 public:
-    // `endProgram` runs when the time is up.
-    EndScreen(const QString& playerName, std::function<void()> endProgram);
+    // `endProgram` runs when the time is up. The picture comes from the
+    // run-time folders; a refused one is reported to `warnings`.
+    EndScreen(const QString& playerName, std::function<void()> endProgram, const RuntimeFolders& folders,
+              Warnings& warnings);
 
     void on_Timer1_timeout();
 
@@ -37,7 +41,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Load();
+    void Form_Load(const RuntimeFolders& folders, Warnings& warnings);
 
     const QString playerName_;
     const std::function<void()> endProgram_;

@@ -54,7 +54,7 @@ PromptAnswer ExerciseScreen::askSpoken(const char* spoken, const QString& questi
 
 void ExerciseScreen::on_imgHelp_clicked()
 {
-    openHelpScreen(this, layout_.scale(), mapToGlobal(layout_.origin()));
+    openHelpScreen(game_.folders, game_.warnings, this, layout_.scale(), mapToGlobal(layout_.origin()));
 }
 
 void ExerciseScreen::on_imgInfo_clicked()

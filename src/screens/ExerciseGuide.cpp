@@ -12,7 +12,7 @@ namespace kwibo {
 
 void ExerciseScreen::buildGuide()
 {
-    guide_ = new SpokenGuide(*this, game_.soundOutput(), game_.settings);
+    guide_ = new SpokenGuide(*this, game_.soundOutput(), game_.settings, game_.folders, game_.warnings);
     guide_->listenForClicks(*lblStarten, *fraDier);
     auto* hearAgain = new QShortcut(QKeySequence(Qt::Key_H), this);
     hearAgain->setObjectName(QStringLiteral("hearAgainKey"));

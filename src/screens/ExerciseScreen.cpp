@@ -10,7 +10,6 @@
 
 #include <tuple>
 
-#include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
 #include "screens/AnswerFrame.h"
 #include "screens/MusicIcon.h"
@@ -33,9 +32,9 @@ namespace {
 constexpr int kTitlePadding = 30;
 
 
-QString pictureFile(const std::string& name)
+QString pictureFile(const RuntimeFolders& folders, const std::string& name)
 {
-    return QString::fromStdString(runtimeFile("Beeld", name).string());
+    return QString::fromStdString(folders.file("Beeld", name).string());
 }
 
 }  // namespace
@@ -167,10 +166,10 @@ void ExerciseScreen::Form_Load()
     random.reseedFromClock();
     const int backgroundCount = static_cast<int>(config_.backgrounds.size());
     const int backgroundChoice = static_cast<int>(random.nextFraction() * backgroundCount + 1);
-    img01->loadPicture(pictureFile(config_.backgrounds[backgroundChoice - 1]));
+    img01->loadPicture(pictureFile(game_.folders, config_.backgrounds[backgroundChoice - 1]), game_.warnings);
 
     if (img02) {
-        img02->loadPicture(pictureFile("kwibo.gif"));
+        img02->loadPicture(pictureFile(game_.folders, "kwibo.gif"), game_.warnings);
         img02->hide();
     }
 

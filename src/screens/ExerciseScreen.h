@@ -161,7 +161,7 @@ private:
     QString TitleText;
 
     // The animal pictures, decoded for the sizes they are shown at.
-    PictureCache pictures_;
+    PictureCache pictures_{game_.warnings};
 };
 
 // Creates an exercise screen; its load sequence has run when this returns.

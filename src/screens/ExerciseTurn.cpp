@@ -3,7 +3,6 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "base/ProgramFolder.h"
 #include "files/AnimalNames.h"
 #include "screens/AnswerFrame.h"
 #include "screens/SpokenGuide.h"
@@ -18,9 +17,9 @@ std::string animalFile(const ExerciseConfig& config, int number)
     return config.animalPrefix + std::to_string(number) + ".gif";
 }
 
-QString animalPicturePath(const ExerciseConfig& config, int number)
+QString animalPicturePath(const RuntimeFolders& folders, const ExerciseConfig& config, int number)
 {
-    return QString::fromStdString(runtimeFile("Beeld", animalFile(config, number)).string());
+    return QString::fromStdString(folders.file("Beeld", animalFile(config, number)).string());
 }
 
 }  // namespace
@@ -110,7 +109,7 @@ void ExerciseScreen::decodeAnimalPicturesAhead()
 {
     QStringList paths;
     for (int number = 0; number < config_.animalCount; ++number)
-        paths << animalPicturePath(config_, number);
+        paths << animalPicturePath(game_.folders, config_, number);
     pictures_.decodeAhead(paths);
 }
 
@@ -122,10 +121,10 @@ void ExerciseScreen::LoadAnimalPictures(const std::vector<int>& numbers, bool wi
     // images empty, and the turn goes on without it. The grid picture carries
     // the animal's name for screen readers, and no tooltip, which would give
     // the answer away.
-    const AnimalNames names = readAnimalNames(animalNamesPath());
+    const AnimalNames names = readAnimalNames(animalNamesPath(game_.folders));
     for (int i = 0; i < config_.animalCount; ++i) {
         const std::string file = animalFile(config_, numbers[i]);
-        const QString path = animalPicturePath(config_, numbers[i]);
+        const QString path = animalPicturePath(game_.folders, config_, numbers[i]);
         fraDier->imgDier[i]->setPicture(pictures_.picture(path, fraDier->imgDier[i]->shownPixels()), path);
         const auto name = names.find(file);
         fraDier->imgDier[i]->setAccessibleName(name == names.end() ? QString() : QString::fromStdString(name->second));

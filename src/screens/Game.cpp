@@ -8,19 +8,22 @@
 
 namespace kwibo {
 
-Game::Game(std::unique_ptr<MediaPlayer> player, std::unique_ptr<SoundOutput> output)
-    : openLink([](const QUrl&) {}),
+Game::Game(const RuntimeFolders& runtimeFolders, std::unique_ptr<MediaPlayer> player,
+           std::unique_ptr<SoundOutput> output)
+    : folders(runtimeFolders),
+      openLink([](const QUrl&) {}),
       endProgram([] {}),
       player_(std::move(player)),
       output_(std::move(output))
 {
 }
 
-Game::Game()
-    : openLink([](const QUrl& url) { QDesktopServices::openUrl(url); }),
+Game::Game(const RuntimeFolders& runtimeFolders)
+    : folders(runtimeFolders),
+      openLink([](const QUrl& url) { QDesktopServices::openUrl(url); }),
       audio_(std::make_unique<SdlAudio>()),
       player_(std::make_unique<SdlMediaPlayer>(*audio_)),
-      output_(std::make_unique<SdlSoundOutput>(*audio_))
+      output_(std::make_unique<SdlSoundOutput>(*audio_, warnings))
 {
     // The device itself closes when the game goes, after main() has left the
     // event loop; the music stops at once.
@@ -36,7 +39,7 @@ Game::~Game() = default;
 MusicHost& Game::frmMuziek()
 {
     if (!frmMuziek_)
-        frmMuziek_ = std::make_unique<MusicHost>(*player_, settings);
+        frmMuziek_ = std::make_unique<MusicHost>(*player_, settings, folders);
     return *frmMuziek_;
 }
 

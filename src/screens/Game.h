@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "base/RuntimeFolders.h"
+#include "base/Warnings.h"
 #include "media/GameSounds.h"
 #include "media/MediaPlayer.h"
 #include "rules/RandomNumbers.h"
@@ -18,25 +20,32 @@ class MusicHost;
 class SdlAudio;
 
 // What the whole run shares between its screens: made once by main() and
-// handed to the screens that read or change it. Tests make one with stand-ins
-// for the player, the sound output, the desktop and the program's end.
+// handed to the screens that read or change it. Tests make one with a program
+// folder of their own and stand-ins for the player, the sound output, the
+// desktop and the program's end.
 class Game {
 public:
     // The real platform: SDL audio, links handed to the desktop, and an end
     // that leaves the event loop.
-    Game();
+    explicit Game(const RuntimeFolders& runtimeFolders);
     // Stand-ins; a link or the end does nothing until a test sets its own.
-    Game(std::unique_ptr<MediaPlayer> player, std::unique_ptr<SoundOutput> output);
+    Game(const RuntimeFolders& runtimeFolders, std::unique_ptr<MediaPlayer> player,
+         std::unique_ptr<SoundOutput> output);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game();
+
+    // Where the program's pictures, sounds and data files are.
+    const RuntimeFolders folders;
+    // The run's warnings on standard error, each cause once.
+    Warnings warnings;
 
     // The player's name, as typed at start-up.
     QString PlayerName;
     // 1 after exercise 1's load sequence ran last, 2 after exercise 2's.
     int ExerciseType = 0;
     Settings settings;
-    HighScores scores;
+    HighScores scores{folders, warnings};
     GameRandom random;
 
     MediaPlayer& player() { return *player_; }
@@ -58,7 +67,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<MediaPlayer> player_;
     std::unique_ptr<SoundOutput> output_;
-    GameSounds sounds_{*output_, settings};
+    GameSounds sounds_{*output_, settings, folders};
     std::unique_ptr<MusicHost> frmMuziek_;
 };
 

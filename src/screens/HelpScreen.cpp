@@ -44,8 +44,11 @@ std::vector<HelpScreen*> allOpenScreens()
 
 }  // namespace
 
-HelpScreen::HelpScreen(QWidget* exerciseScreen, double scale, QPoint playAreaTopLeft)
+HelpScreen::HelpScreen(const RuntimeFolders& folders, Warnings& warnings, QWidget* exerciseScreen, double scale,
+                       QPoint playAreaTopLeft)
     : QWidget(exerciseScreen, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , helpFile_(helpFilePath(folders))
+    , warnings_(warnings)
     , scale_(scale)
     , home_(playAreaTopLeft + twipsPoint(3000, 2400, scale))
     , textFont_(scaledFont(arial(kTextPoints)))
@@ -78,7 +81,7 @@ void HelpScreen::Form_Load()
     move(home_);
     picBuffer.fill(Qt::black);
 
-    const HelpFile help = readHelpLines(helpFilePath());
+    const HelpFile help = readHelpLines(helpFile_, warnings_);
     HelpLines.clear();
     laidOutLines_.clear();
     const QFontMetricsF metrics(textFont_);
@@ -181,9 +184,10 @@ void HelpScreen::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-HelpScreen* openHelpScreen(QWidget* exerciseScreen, double scale, QPoint playAreaTopLeft)
+HelpScreen* openHelpScreen(const RuntimeFolders& folders, Warnings& warnings, QWidget* exerciseScreen, double scale,
+                           QPoint playAreaTopLeft)
 {
-    auto* screen = new HelpScreen(exerciseScreen, scale, playAreaTopLeft);
+    auto* screen = new HelpScreen(folders, warnings, exerciseScreen, scale, playAreaTopLeft);
     screen->show();
     return screen;
 }

@@ -8,8 +8,11 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
+#include "base/RuntimeFolders.h"
+#include "base/Warnings.h"
 #include "widgets/TwipsLayout.h"
 
 class QPushButton;
@@ -29,7 +32,9 @@ public:
     // over that screen's play area, whose top-left corner is given on the
     // desktop. It is a window of its own, transient for the exercise screen:
     // it stays above that screen, below the game's boxes, and goes with it.
-    explicit HelpScreen(QWidget* exerciseScreen = nullptr, double scale = 1.0, QPoint playAreaTopLeft = {});
+    // Its text is Data/Help.txt of the run-time folders, read at each pass.
+    HelpScreen(const RuntimeFolders& folders, Warnings& warnings, QWidget* exerciseScreen = nullptr, double scale = 1.0,
+               QPoint playAreaTopLeft = {});
 
     void on_tmrVeld_timeout();
     void on_cmdEinde_clicked();
@@ -62,6 +67,8 @@ private:
         double width = 0;
     };
     std::vector<LaidOutLine> laidOutLines_;
+    const std::filesystem::path helpFile_;
+    Warnings& warnings_;
     const double scale_;
     const QPoint home_;
     // The text font at the forms' scale; painting scales it.
@@ -71,7 +78,8 @@ private:
 
 // Creates a new help screen for an exercise screen and shows it above that
 // screen.
-HelpScreen* openHelpScreen(QWidget* exerciseScreen = nullptr, double scale = 1.0, QPoint playAreaTopLeft = {});
+HelpScreen* openHelpScreen(const RuntimeFolders& folders, Warnings& warnings, QWidget* exerciseScreen = nullptr,
+                           double scale = 1.0, QPoint playAreaTopLeft = {});
 
 // Closes every open help screen; does nothing when none is open.
 void closeHelpScreens();

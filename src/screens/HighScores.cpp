@@ -1,13 +1,13 @@
 #include "screens/HighScores.h"
 
-#include "base/WarnOnce.h"
+#include "base/ScoreFileLocation.h"
 
 namespace kwibo {
 
 HighScoreFile& HighScores::file()
 {
     if (!ScoresFile)
-        ScoresFile.emplace();
+        ScoresFile.emplace(scoreFilePath(folders_, warnings_), warnings_);
     return *ScoresFile;
 }
 
@@ -26,8 +26,8 @@ void HighScores::InsertScore(std::string& playerName, int score, int exerciseTyp
 void HighScores::SaveScores()
 {
     if (!file().save(HighTable))
-        warnOnce("save scores", "the high-score file " + file().path().string()
-                                    + " could not be written; the old table is kept");
+        warnings_.warnOnce("save scores", "the high-score file " + file().path().string()
+                                              + " could not be written; the old table is kept");
 }
 
 }  // namespace kwibo

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "base/RuntimeFolders.h"
+#include "base/Warnings.h"
 #include "files/HighScoreFile.h"
 #include "rules/HighScoreTable.h"
 
@@ -13,10 +15,13 @@ namespace kwibo {
 // The game's one high-score table and the file it lives in. It is read from
 // the file right before each use, because another copy of the game may have
 // changed the file since; every screen that shows it listens to changed().
-// Where the file lies is worked out at the first use.
+// Where the file lies is worked out at the first use, from the run-time
+// folders; its problems go to the run's warnings.
 class HighScores : public QObject {
     Q_OBJECT
 public:
+    HighScores(const RuntimeFolders& folders, Warnings& warnings) : folders_(folders), warnings_(warnings) {}
+
     const HighScoreTable& table() const { return HighTable; }
     HighScoreFile& file();
 
@@ -31,6 +36,8 @@ signals:
     void changed();
 
 private:
+    const RuntimeFolders& folders_;
+    Warnings& warnings_;
     HighScoreTable HighTable;
     std::optional<HighScoreFile> ScoresFile;
 };

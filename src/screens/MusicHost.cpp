@@ -4,7 +4,8 @@
 
 namespace kwibo {
 
-MusicHost::MusicHost(MediaPlayer& player, const Settings& settings) : player_(player), settings_(settings)
+MusicHost::MusicHost(MediaPlayer& player, const Settings& settings, const RuntimeFolders& folders)
+    : player_(player), settings_(settings), folders_(folders)
 {
     setObjectName(QStringLiteral("frmMuziek"));
     setWindowTitle(QStringLiteral("MUZIEK"));
@@ -29,7 +30,7 @@ void MusicHost::Form_Unload()
 
 void MusicHost::StartMusic()
 {
-    kwibo::StartMusic(player_);
+    kwibo::StartMusic(player_, folders_);
 }
 
 void MusicHost::ToggleMusic()
@@ -39,7 +40,7 @@ void MusicHost::ToggleMusic()
 
 void MusicHost::PlayChosenMusic()
 {
-    kwibo::PlayChosenMusic(player_, settings_.txtMuziek);
+    kwibo::PlayChosenMusic(player_, folders_, settings_.txtMuziek);
 }
 
 void MusicHost::startUpTune()

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "base/RuntimeFolders.h"
 #include "media/MediaPlayer.h"
 #include "rules/Settings.h"
 
@@ -9,11 +10,11 @@ namespace kwibo {
 
 // The hidden form that owns the background music for the whole run. It is
 // never shown; its load starts the start-up tune. Its procedures act on the
-// game's player.
+// game's player, with the tunes of the run-time folders.
 class MusicHost : public QWidget {
     Q_OBJECT
 public:
-    MusicHost(MediaPlayer& player, const Settings& settings);
+    MusicHost(MediaPlayer& player, const Settings& settings, const RuntimeFolders& folders);
     ~MusicHost() override;
 
     MediaPlayer& MediaPlayer1() { return player_; }
@@ -35,6 +36,7 @@ private:
 
     MediaPlayer& player_;
     const Settings& settings_;
+    const RuntimeFolders& folders_;
 };
 
 }  // namespace kwibo

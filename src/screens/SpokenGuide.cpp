@@ -7,16 +7,15 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "base/ProgramFolder.h"
-#include "base/WarnOnce.h"
 #include "media/LoadSound.h"
 #include "media/MediaPlayer.h"
 #include "widgets/CaptionFrame.h"
 
 namespace kwibo {
 
-SpokenGuide::SpokenGuide(QWidget& screen, SoundOutput& output, const Settings& settings)
-    : QObject(&screen), screen_(screen), output_(output), settings_(settings)
+SpokenGuide::SpokenGuide(QWidget& screen, SoundOutput& output, const Settings& settings,
+                         const RuntimeFolders& folders, Warnings& warnings)
+    : QObject(&screen), screen_(screen), output_(output), settings_(settings), folders_(folders), warnings_(warnings)
 {
 }
 
@@ -24,11 +23,11 @@ void SpokenGuide::loadPhrases()
 {
     images_.clear();
     for (const std::string& name : phrase::all()) {
-        std::string image = LoadSound("spraak/" + name);
-        if (image.empty()) {
-            const std::string path = runtimeFile("Geluid", "spraak/" + name).string();
-            warnOnce("speech file " + path, "the speech file " + path + " is missing; that moment stays silent");
-        }
+        const std::filesystem::path file = folders_.file("Geluid", "spraak/" + name);
+        std::string image = LoadSound(file);
+        if (image.empty())
+            warnings_.warnOnce("speech file " + file.string(),
+                               "the speech file " + file.string() + " is missing; that moment stays silent");
         images_[name] = std::move(image);
     }
 }

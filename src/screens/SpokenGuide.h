@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/RuntimeFolders.h"
+#include "base/Warnings.h"
 #include "media/MediaPlayer.h"
 #include "rules/Settings.h"
 #include "rules/SpeechPlan.h"
@@ -26,10 +28,11 @@ class CaptionFrame;
 class SpokenGuide : public QObject {
     Q_OBJECT
 public:
-    SpokenGuide(QWidget& screen, SoundOutput& output, const Settings& settings);
+    SpokenGuide(QWidget& screen, SoundOutput& output, const Settings& settings, const RuntimeFolders& folders,
+                Warnings& warnings);
 
-    // Reads the phrases from Geluid/spraak/ into memory. A missing file is
-    // silence for its moment, with one warning.
+    // Reads the phrases from Geluid/spraak/ of the run-time folders into
+    // memory. A missing file is silence for its moment, with one warning.
     void loadPhrases();
     // Clicks on the instruction text and on the frame's caption ask again.
     void listenForClicks(QWidget& instruction, CaptionFrame& answerFrame);
@@ -56,6 +59,8 @@ private:
     QWidget& screen_;
     SoundOutput& output_;
     const Settings& settings_;
+    const RuntimeFolders& folders_;
+    Warnings& warnings_;
     QWidget* instruction_ = nullptr;
     CaptionFrame* answerFrame_ = nullptr;
     QPointer<QWidget> boxWaitedFor_;  // the box that covered the screen when it was shown

@@ -6,7 +6,6 @@
 #include <QTranslator>
 
 #include "screens/IntroScreen.h"
-#include "base/ProgramFolder.h"
 
 namespace kwibo {
 
@@ -18,7 +17,6 @@ void prepareApplication(QApplication& app)
     // The program ends through its thank-you screen (or a termination
     // signal), never because a window manager closed its last window.
     app.setQuitOnLastWindowClosed(false);
-    setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
 
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),

@@ -6,7 +6,7 @@ namespace kwibo {
 
 class Game;
 
-// Style, Dutch texts of the standard buttons, the program folder.
+// Style, Dutch texts of the standard buttons.
 void prepareApplication(QApplication& app);
 
 // Shows the splash screen, which brings up the rest of the program; the

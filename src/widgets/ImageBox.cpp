@@ -46,13 +46,14 @@ QSize ImageBox::shownPixels() const
     return size() * devicePixelRatioF();
 }
 
-void ImageBox::loadPicture(const QString& path)
+void ImageBox::loadPicture(const QString& path, Warnings& warnings)
 {
     if (!fromFile_ || path != sourcePath_)
         forgetFile();
     sourcePath_ = path;
     given_ = QPixmap();
     fromFile_ = true;
+    warnings_ = &warnings;
     showPicture();
 }
 
@@ -91,7 +92,7 @@ void ImageBox::showPicture()
         const FileStamp stamp = fileStamp(QFile::encodeName(sourcePath_).toStdString());
         if (shown.isEmpty() || (stamp == fileStamp_ && (fileFailed_ || decodedSize_ == shown)))
             return;
-        const QImage image = readSharpestPictureAt(sourcePath_, shown);
+        const QImage image = readSharpestPictureAt(sourcePath_, shown, *warnings_);
         fileStamp_ = stamp;
         fileFailed_ = image.isNull();
         decodedSize_ = shown;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "base/FileBytes.h"
+#include "base/Warnings.h"
 
 namespace kwibo {
 
@@ -36,8 +37,9 @@ public:
     ImageBox(QWidget* parent, const QString& name);
 
     // Loads a picture file (readPictureAt), decoded for the shown size; a
-    // file that cannot be read or is refused leaves the image empty.
-    void loadPicture(const QString& path);
+    // file that cannot be read or is refused leaves the image empty, a
+    // refusal reported to `warnings`.
+    void loadPicture(const QString& path, Warnings& warnings);
     // Shows a picture, scaled smoothly to the shown size unless it has that size.
     void setPicture(const QPixmap& picture, const QString& sourcePath);
     void clearPicture();
@@ -79,6 +81,7 @@ private:
     QString sourcePath_;
     QPixmap given_;          // the picture as set; empty when it is read from sourcePath_
     bool fromFile_ = false;
+    Warnings* warnings_ = nullptr;  // given with the file
     FileStamp fileStamp_;  // the version of sourcePath_ last decoded or failed
     bool fileFailed_ = false;
     QSize decodedSize_;

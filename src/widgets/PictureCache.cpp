@@ -15,7 +15,8 @@ std::filesystem::path filePath(const QString& path)
 
 }  // namespace
 
-PictureCache::PictureCache()
+PictureCache::PictureCache(Warnings& warnings)
+    : warnings_(warnings)
 {
     // Two at a time: a large picture takes its full size in memory while it
     // is decoded.
@@ -44,7 +45,9 @@ void PictureCache::decodeAhead(const QStringList& paths)
         auto result = std::make_shared<std::promise<QImage>>();
         source.pending = result->get_future().share();
         ++decodes_;
-        decoders_.start([result, path] { result->set_value(readSharpestPictureWithin(path, kSourceSide)); });
+        decoders_.start([&warnings = warnings_, result, path] {
+            result->set_value(readSharpestPictureWithin(path, kSourceSide, warnings));
+        });
     }
 }
 
@@ -56,7 +59,7 @@ PictureCache::Source& PictureCache::upToDate(const QString& path)
         source = {};
         source.stamp = stamp;
         if (stamp.regular) {
-            source.image = readSharpestPictureWithin(path, kSourceSide);
+            source.image = readSharpestPictureWithin(path, kSourceSide, warnings_);
             ++decodes_;
         }
         source.decoded = true;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/FileBytes.h"
+#include "base/Warnings.h"
 
 namespace kwibo {
 
@@ -25,13 +26,14 @@ namespace kwibo {
 // when it changed (another file, size or time), so a failed or refused file
 // is not tried again until then, and a replaced file shows at the next use.
 // Scaled pictures are kept for the kKeptSizes sizes asked for last (those in
-// use and the previous layout's); no file bytes are kept.
+// use and the previous layout's); no file bytes are kept. A refused picture
+// is reported to `warnings`.
 class PictureCache {
 public:
     static constexpr int kSourceSide = 1024;
     static constexpr int kKeptSizes = 4;
 
-    PictureCache();
+    explicit PictureCache(Warnings& warnings);
     // Waits for the decodes that have started; those not started are dropped.
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
@@ -66,6 +68,7 @@ private:
     Source& upToDate(const QString& path);
     void keepSize(QSize size);
 
+    Warnings& warnings_;
     QHash<QString, Source> sources_;
     std::vector<QSize> recentSizes_;  // the sizes asked for, the latest first
     int decodes_ = 0;

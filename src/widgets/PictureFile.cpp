@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include "base/FileBytes.h"
-#include "base/WarnOnce.h"
 
 namespace kwibo {
 namespace {
@@ -20,7 +19,7 @@ constexpr int kAllocationLimitMegabytes = static_cast<int>(kMaxPicturePixels * 8
 
 // Reads a picture file, decoded at the size `decodedSize` gives for the
 // size in its header (its own size when the header tells none).
-QImage readPicture(const QString& path, const std::function<QSize(QSize)>& decodedSize)
+QImage readPicture(const QString& path, const std::function<QSize(QSize)>& decodedSize, Warnings& warnings)
 {
     const int fd = openRegularFile(QFile::encodeName(path).toStdString(), O_RDONLY);
     if (fd < 0)
@@ -36,10 +35,10 @@ QImage readPicture(const QString& path, const std::function<QSize(QSize)>& decod
     const QSize fileSize = reader.size();
     if (fileSize.isValid()) {
         if (static_cast<qint64>(fileSize.width()) * fileSize.height() > kMaxPicturePixels) {
-            warnOnce("large picture " + path.toStdString(),
-                     path.toStdString() + " has " + std::to_string(fileSize.width()) + " x "
-                         + std::to_string(fileSize.height())
-                         + " pixels, more than the 50 million that a picture may have; it is left out");
+            warnings.warnOnce("large picture " + path.toStdString(),
+                              path.toStdString() + " has " + std::to_string(fileSize.width()) + " x "
+                                  + std::to_string(fileSize.height())
+                                  + " pixels, more than the 50 million that a picture may have; it is left out");
             return {};
         }
         const QSize wanted = decodedSize(fileSize);
@@ -51,20 +50,20 @@ QImage readPicture(const QString& path, const std::function<QSize(QSize)>& decod
 
 }  // namespace
 
-QImage readPictureAt(const QString& path, QSize size)
+QImage readPictureAt(const QString& path, QSize size, Warnings& warnings)
 {
-    QImage image = readPicture(path, [size](QSize) { return size; });
+    QImage image = readPicture(path, [size](QSize) { return size; }, warnings);
     if (!image.isNull() && !size.isEmpty() && image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
-QImage readPictureWithin(const QString& path, int side)
+QImage readPictureWithin(const QString& path, int side, Warnings& warnings)
 {
     const auto within = [side](QSize size) {
         return size.width() > side || size.height() > side ? size.scaled(side, side, Qt::KeepAspectRatio).expandedTo({1, 1}) : size;
     };
-    QImage image = readPicture(path, within);
+    QImage image = readPicture(path, within, warnings);
     if (!image.isNull() && image.size() != within(image.size()))
         image = image.scaled(within(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;

@@ -4,21 +4,23 @@
 #include <QSize>
 #include <QString>
 
+#include "base/Warnings.h"
+
 namespace kwibo {
 
 // Pictures that a parent may have replaced by any picture at all. A picture
 // is read only from a regular file; its size is read from the file's header
 // first, and a picture of more than kMaxPicturePixels is refused with one
-// warning and left empty, as a missing file is. A large picture is decoded
+// warning to `warnings` and left empty, as a missing file is. A large picture is decoded
 // straight to the smaller size it is needed at.
 constexpr qint64 kMaxPicturePixels = 50'000'000;
 
 // The picture of a file at exactly `size` (stretched to it); null when the
 // file is missing, not a regular file, refused or cannot be decoded.
-QImage readPictureAt(const QString& path, QSize size);
+QImage readPictureAt(const QString& path, QSize size, Warnings& warnings);
 
 // The picture of a file at most `side` pixels wide and high, its shape kept;
 // a smaller picture whole. Null as readPictureAt.
-QImage readPictureWithin(const QString& path, int side);
+QImage readPictureWithin(const QString& path, int side, Warnings& warnings);
 
 }  // namespace kwibo

@@ -65,14 +65,15 @@ QString sharperFile(const QString& path)
     return QFileInfo(png).isFile() ? png : QString();
 }
 
-QImage readSharpestPictureAt(const QString& path, QSize size)
+QImage readSharpestPictureAt(const QString& path, QSize size, Warnings& warnings)
 {
-    return readSharpest(path, [size](const QString& file) { return readPictureAt(file, size); });
+    return readSharpest(path, [size, &warnings](const QString& file) { return readPictureAt(file, size, warnings); });
 }
 
-QImage readSharpestPictureWithin(const QString& path, int side)
+QImage readSharpestPictureWithin(const QString& path, int side, Warnings& warnings)
 {
-    return readSharpest(path, [side](const QString& file) { return readPictureWithin(file, side); });
+    return readSharpest(path,
+                        [side, &warnings](const QString& file) { return readPictureWithin(file, side, warnings); });
 }
 
 }  // namespace kwibo

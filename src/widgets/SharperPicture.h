@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include "base/Warnings.h"
+
 namespace kwibo {
 
 // The game's own GIF pictures have a sharper PNG of the same art beside them
@@ -17,7 +19,7 @@ QString sharperFile(const QString& path);
 
 // readPictureAt and readPictureWithin of the sharper PNG when there is one
 // that decodes, else of the file itself.
-QImage readSharpestPictureAt(const QString& path, QSize size);
-QImage readSharpestPictureWithin(const QString& path, int side);
+QImage readSharpestPictureAt(const QString& path, QSize size, Warnings& warnings);
+QImage readSharpestPictureWithin(const QString& path, int side, Warnings& warnings);
 
 }  // namespace kwibo

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "base/ProgramFolder.h"
+#include "base/Warnings.h"
 #include "media/LoadSound.h"
 #include "media/SdlAudio.h"
 
@@ -26,15 +26,15 @@ TEST(AudioLevel, TuneAndGoodSoundTogetherStayBelowFullScale)
     ASSERT_NE(output, nullptr);
     SdlAudio audio;
     ASSERT_TRUE(audio.open());
-    setProgramFolder(KWIBO_SOURCE_DIR "/assets");
 
     SdlMediaPlayer music(audio);
     music.setFileName(KWIBO_SOURCE_DIR "/assets/Geluid/cooleys.mid");
     music.play();
     ASSERT_EQ(music.playState(), PlayState::Playing);
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    SdlSoundOutput effects(audio);
-    const std::string good = LoadSound("goed.wav");
+    Warnings warnings;
+    SdlSoundOutput effects(audio, warnings);
+    const std::string good = LoadSound(KWIBO_SOURCE_DIR "/assets/Geluid/goed.wav");
     ASSERT_FALSE(good.empty());
     effects.playSync(good);
     effects.playSync(good);

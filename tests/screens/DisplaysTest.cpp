@@ -26,7 +26,6 @@
 #include "support/StandIns.h"
 #include "support/TestGame.h"
 #include "support/TempFolder.h"
-#include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
 #include "screens/EndScreen.h"
 #include "screens/ExerciseScreen.h"
@@ -66,8 +65,9 @@ QRect onDesktop(const QWidget* widget, const QRect& rect)
 
 class DisplaysTest : public ::testing::Test {
 protected:
+    fixtures::TempFolder folder_;
     // What the run shares between the screens of this test.
-    testing::TestGame game_;
+    testing::TestGame game_{folder_.path()};
 
     void SetUp() override
     {
@@ -75,7 +75,6 @@ protected:
             GTEST_SKIP() << "needs the three displays of three-displays.json";
         std::filesystem::create_directories(folder_.path() / "Data");
         std::filesystem::copy(KWIBO_SOURCE_DIR "/assets/Beeld", folder_.path() / "Beeld");
-        setProgramFolder(folder_.path());
         game_.random.source.useFixedSeed(1);
         game_.PlayerName = QStringLiteral("Anna");
     }
@@ -88,7 +87,6 @@ protected:
         }
         screen_.reset();
         delete testing::openWindow<ScoresScreen>("frmScores1");
-        setProgramFolder(previousFolder_);
     }
 
     // Exercise 1 shown filling the first display, as the program shows it,
@@ -148,10 +146,6 @@ protected:
     }
 
     std::unique_ptr<ExerciseScreen> screen_;
-
-private:
-    fixtures::TempFolder folder_;
-    std::filesystem::path previousFolder_ = programFolder();
 };
 
 TEST_F(DisplaysTest, TheExerciseScreenFillsItsDisplayAndRefitsOnAMoveToASmallerOne)

@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "screens/EndScreen.h"
-#include "base/ProgramFolder.h"
 #include "support/TestGame.h"
 #include "widgets/ImageBox.h"
 
@@ -20,21 +19,10 @@ namespace {
 
 class EndScreenTest : public ::testing::Test {
 protected:
-    EndScreenTest()
-    {
-        setProgramFolder(KWIBO_SOURCE_DIR "/assets");
-        game_.endProgram = [this] { ++endCount_; };
-    }
-    ~EndScreenTest() override
-    {
-        setProgramFolder(previousFolder_);
-    }
+    EndScreenTest() { game_.endProgram = [this] { ++endCount_; }; }
 
     int endCount_ = 0;
-    testing::TestGame game_;
-
-private:
-    std::filesystem::path previousFolder_ = programFolder();
+    testing::TestGame game_{KWIBO_SOURCE_DIR "/assets"};
 };
 
 TEST_F(EndScreenTest, ShowsTheNameAsPlainTextInALabelThatFitsIt)
@@ -48,7 +36,7 @@ TEST_F(EndScreenTest, ShowsTheNameAsPlainTextInALabelThatFitsIt)
         {QString(), QStringLiteral("vriendje")},
     };
     for (const auto& c : cases) {
-        EndScreen screen(c.playerName, [] {});
+        EndScreen screen(c.playerName, [] {}, game_.folders, game_.warnings);
         EXPECT_EQ(screen.lblNaam->text(), c.shown);
         EXPECT_EQ(screen.lblNaam->textFormat(), Qt::PlainText);
         EXPECT_GE(screen.lblNaam->width(), screen.lblNaam->fontMetrics().horizontalAdvance(c.shown));
@@ -61,7 +49,7 @@ TEST_F(EndScreenTest, TheThankYouTextShowsEachSentenceOnALineOfItsOwn)
                            + QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' '))
                            + QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' '))
                            + QStringLiteral("tot een volgende keer !");
-    EndScreen screen(QStringLiteral("Anna"), [] {});
+    EndScreen screen(QStringLiteral("Anna"), [] {}, game_.folders, game_.warnings);
     const QLabel* label = screen.Label1;
     const QString shown = label->text();
     EXPECT_EQ(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')), thanks);

@@ -31,7 +31,6 @@
 #include "support/StandIns.h"
 #include "support/TestGame.h"
 #include "support/TempFolder.h"
-#include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
 #include "media/LoadSound.h"
 #include "screens/ExerciseScreen.h"
@@ -81,15 +80,15 @@ struct Pick {
 
 class CheckTest : public ::testing::Test {
 protected:
+    fixtures::TempFolder folder_;
     // What the run shares between the screens of this test.
-    testing::TestGame game_;
+    testing::TestGame game_{folder_.path()};
 
     CheckTest()
     {
         std::filesystem::create_directories(folder_.path() / "Data");
         fixtures::writeFile(folder_.path() / "Geluid" / "goed.wav", kGoodWav);
         fixtures::writeFile(folder_.path() / "Geluid" / "fout.wav", kWrongWav);
-        setProgramFolder(folder_.path());
         game_.random.source.useFixedSeed(1);
         sound_ = &game_.soundStandIn();
         game_.PlayerName = QStringLiteral("Anna");
@@ -102,7 +101,6 @@ protected:
     {
         screen_.reset();
         delete testing::openWindow<ScoresScreen>("frmScores1");
-        setProgramFolder(previousFolder_);
     }
 
     ExerciseScreen& open(const ExerciseConfig& config)
@@ -165,7 +163,6 @@ protected:
 
     std::string scoreFile() const { return fixtures::readFile(folder_.path() / "Data" / "scores1.dat"); }
 
-    fixtures::TempFolder folder_;
     std::unique_ptr<ExerciseScreen> screen_;
     testing::RecordingSoundOutput* sound_ = nullptr;
     std::optional<BoxSeen> seen_;
@@ -201,7 +198,6 @@ private:
     }
 
     QTimer boxWatch_;
-    std::filesystem::path previousFolder_ = programFolder();
 };
 
 // --- marks, score and the result box ----------------------------------------------------
@@ -294,8 +290,8 @@ TEST_P(JudgeTurn, MarksScoresAndReportsBeforeTheNextTurnStarts)
 
 TEST_F(CheckTest, PlaysTheResultSoundBeforeTheBoxOnlyWhenSoundIsOn)
 {
-    const std::string good = LoadSound("goed.wav");
-    const std::string wrong = LoadSound("fout.wav");
+    const std::string good = LoadSound(game_.folders.file("Geluid", "goed.wav"));
+    const std::string wrong = LoadSound(game_.folders.file("Geluid", "fout.wav"));
     ASSERT_EQ(good.substr(0, kGoodWav.size()), kGoodWav);
     ASSERT_EQ(wrong.substr(0, kWrongWav.size()), kWrongWav);
 

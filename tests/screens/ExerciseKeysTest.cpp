@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/Game.h"
@@ -172,8 +171,9 @@ const std::map<std::string, QString> kDutchNames = {
 // The game's own pictures, names and sounds in a folder of the test's own.
 class KeysTest : public ::testing::Test {
 protected:
+    fixtures::TempFolder folder_;
     // What the run shares between the screens of this test.
-    testing::TestGame game_;
+    testing::TestGame game_{folder_.path()};
 
     void SetUp() override
     {
@@ -181,7 +181,6 @@ protected:
                               std::filesystem::copy_options::recursive);
         std::filesystem::create_directory_symlink(KWIBO_SOURCE_DIR "/assets/Geluid", folder_.path() / "Geluid");
         std::filesystem::create_directories(folder_.path() / "Data");
-        setProgramFolder(folder_.path());
         player_ = &game_.playerStandIn();
         game_.frmMuziek();  // loaded at start-up, before any screen
         game_.random.source.useFixedSeed(3);
@@ -190,7 +189,6 @@ protected:
     {
         closeHelpScreens();
         delete testing::openWindow<ScoresScreen>("frmScores1");
-        setProgramFolder(previousFolder_);
     }
 
     // The screen, shown and active, as the player finds it.
@@ -215,10 +213,6 @@ protected:
     std::filesystem::path namesFile() const { return folder_.path() / "Beeld" / "namen.txt"; }
 
     testing::RecordingMediaPlayer* player_ = nullptr;
-
-private:
-    fixtures::TempFolder folder_;
-    std::filesystem::path previousFolder_ = programFolder();
 };
 
 class KeysOnExercise : public KeysTest, public ::testing::WithParamInterface<Exercise> {};

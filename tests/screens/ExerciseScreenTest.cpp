@@ -8,7 +8,6 @@
 #include <set>
 #include <string>
 
-#include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/Game.h"
@@ -33,13 +32,9 @@ QTimer* timer(const std::unique_ptr<ExerciseScreen>& screen, const char* name)
 class ExerciseScreenTest : public ::testing::Test {
 protected:
     // What the run shares between the screens of this test.
-    testing::TestGame game_;
+    testing::TestGame game_{KWIBO_SOURCE_DIR "/assets"};
 
-    void SetUp() override
-    {
-        setProgramFolder(KWIBO_SOURCE_DIR "/assets");
-        game_.random.source.useFixedSeed(7);
-    }
+    void SetUp() override { game_.random.source.useFixedSeed(7); }
     void TearDown() override { game_.random.source.useClock(); }
 
     std::unique_ptr<ExerciseScreen> load(const ExerciseConfig& config)

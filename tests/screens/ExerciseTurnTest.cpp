@@ -22,7 +22,6 @@
 #include "support/TestGame.h"
 #include "support/Controls.h"
 #include "support/TempFolder.h"
-#include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/Game.h"
@@ -123,12 +122,13 @@ int hiddenIndex(const ExerciseScreen& screen, int k)
     }
 }
 
-// Points the program folder at a fresh folder with every animal picture and
-// fixes the random source; puts both back afterwards.
+// A game in a fresh program folder with every animal picture, its random
+// source fixed.
 class TurnTest : public ::testing::Test {
 protected:
+    fixtures::TempFolder folder_;
     // What the run shares between the screens of this test.
-    testing::TestGame game_;
+    testing::TestGame game_{folder_.path()};
 
     TurnTest()
     {
@@ -137,14 +137,9 @@ protected:
         for (int i = 0; i < 7; ++i)
             writeAnimal("dierB", i);
         std::filesystem::create_directories(folder_.path() / "Data");
-        setProgramFolder(folder_.path());
         game_.random.source.useFixedSeed(1);
     }
-    ~TurnTest() override
-    {
-        delete testing::openWindow<ScoresScreen>("frmScores1");
-        setProgramFolder(previousFolder_);
-    }
+    ~TurnTest() override { delete testing::openWindow<ScoresScreen>("frmScores1"); }
 
     std::filesystem::path animalFile(const std::string& prefix, int number) const
     {
@@ -180,9 +175,6 @@ private:
     {
         writeAnimal(prefix, number, animalColor(prefix, number));
     }
-
-    fixtures::TempFolder folder_;
-    std::filesystem::path previousFolder_ = programFolder();
 };
 
 // --- on both exercises -------------------------------------------------------------

@@ -21,7 +21,6 @@
 #include "support/StandIns.h"
 #include "support/TestGame.h"
 #include "screens/AboutScreen.h"
-#include "base/ProgramFolder.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/Game.h"
 #include "screens/HelpScreen.h"
@@ -89,14 +88,11 @@ void closeAllScreens()
 
 class FlowTest : public ::testing::Test {
 protected:
+    fixtures::GameFolder folder_;
     // What the run shares between the screens of this test.
-    testing::TestGame game_;
+    testing::TestGame game_{folder_.path()};
 
-    void SetUp() override
-    {
-        setProgramFolder(folder_.path());
-        game_.endProgram = ([this] { ++programEnds_; });
-    }
+    void SetUp() override { game_.endProgram = ([this] { ++programEnds_; }); }
     void TearDown() override
     {
         closeAllScreens();
@@ -104,7 +100,6 @@ protected:
     }
 
     int programEnds_ = 0;
-    fixtures::GameFolder folder_;
 };
 
 const QString kCloseTitle = QStringLiteral("EINDE VAN 'KWIBO'.");
@@ -144,7 +139,7 @@ TEST_P(CloseFlowTest, ShowsTheNextScreenAndUnloadsTheOld)
     const auto& [c, leave] = GetParam();
     QPointer<ExerciseScreen> screen = createExerciseScreen(*c.from, game_);
     screen->show();
-    openHelpScreen();
+    openHelpScreen(game_.folders, game_.warnings);
 
     PromptAnswerer answerer(c.answers);
     leave(screen);

@@ -13,7 +13,8 @@
 #include <string>
 
 #include "support/TempFolder.h"
-#include "base/ProgramFolder.h"
+#include "base/RuntimeFolders.h"
+#include "base/Warnings.h"
 #include "widgets/FrameSurface.h"
 #include "screens/HelpScreen.h"
 #include "widgets/Twips.h"
@@ -26,13 +27,14 @@ using fixtures::writeFile;
 
 class HelpScreenTest : public ::testing::Test {
 protected:
-    HelpScreenTest() { setProgramFolder(folder.path()); }
     ~HelpScreenTest() override
     {
         closeHelpScreens();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        setProgramFolder(before);
     }
+
+    // A help screen of the game whose program folder is `folder`.
+    HelpScreen* openHelp() { return openHelpScreen(folders, warnings); }
 
     std::filesystem::path helpFile() const { return folder.path() / "Data" / "Help.txt"; }
     void writeHelp(const std::string& bytes) const { writeFile(helpFile(), bytes); }
@@ -45,14 +47,15 @@ protected:
 
     static QImage shownFrame(const HelpScreen* help) { return help->picEinde->frame().toImage(); }
 
-    const std::filesystem::path before = programFolder();
     TempFolder folder;
+    const RuntimeFolders folders{folder.path()};
+    Warnings warnings;
 };
 
 TEST_F(HelpScreenTest, OneLineStartsAgainOnceItsTopHasPassedMinus25AndSluitenStays)
 {
     writeHelp("Welkom bij Kwibo\r\n");
-    HelpScreen* help = openHelpScreen();
+    HelpScreen* help = openHelp();
     EXPECT_EQ(help->windowTitle(), QStringLiteral("   UITLEG  BIJ  KWIBO"));
     const QPoint home = twipsPoint(3000, 2400);
     EXPECT_EQ(help->pos(), home);
@@ -81,7 +84,7 @@ TEST_F(HelpScreenTest, OneLineStartsAgainOnceItsTopHasPassedMinus25AndSluitenSta
 TEST_F(HelpScreenTest, EmptyFileNeverShowsSluiten)
 {
     writeHelp("");
-    HelpScreen* help = openHelpScreen();
+    HelpScreen* help = openHelp();
     tick(help, 1000);
     EXPECT_EQ(help->HelpLines.size(), 0u);
     EXPECT_TRUE(help->tmrVeld.isActive());
@@ -95,7 +98,7 @@ TEST_F(HelpScreenTest, MissingOrUnreadableFileShowsTheGradientWithSluitenAtOnce)
         SCOPED_TRACE(c.name);
         if (c.directoryInItsPlace)
             std::filesystem::create_directories(helpFile());
-        HelpScreen* help = openHelpScreen();
+        HelpScreen* help = openHelp();
         EXPECT_FALSE(help->cmdEinde->isHidden());
         EXPECT_FALSE(help->tmrVeld.isActive());
         EXPECT_EQ(shownFrame(help).pixelColor(0, 0), QColor(0, 0, 255));
@@ -110,7 +113,7 @@ TEST_F(HelpScreenTest, LongFileShowsItsFirst3000Lines)
     for (int i = 1; i <= 3001; ++i)
         text += "regel " + std::to_string(i) + "\r\n";
     writeHelp(text);
-    HelpScreen* help = openHelpScreen();
+    HelpScreen* help = openHelp();
     ASSERT_EQ(help->HelpLines.size(), 3000u);
     EXPECT_EQ(help->HelpLines.back(), QStringLiteral("regel 3000"));
 }
@@ -118,9 +121,9 @@ TEST_F(HelpScreenTest, LongFileShowsItsFirst3000Lines)
 TEST_F(HelpScreenTest, HelpScreensScrollAndCloseIndependently)
 {
     writeHelp("een\r\ntwee\r\n");
-    QPointer<HelpScreen> first = openHelpScreen();
-    QPointer<HelpScreen> second = openHelpScreen();
-    QPointer<HelpScreen> third = openHelpScreen();
+    QPointer<HelpScreen> first = openHelp();
+    QPointer<HelpScreen> second = openHelp();
+    QPointer<HelpScreen> third = openHelp();
     EXPECT_EQ(openHelpScreenCount(), 3);
 
     tick(first, 5);
@@ -151,7 +154,7 @@ TEST_F(HelpScreenTest, HelpScreensScrollAndCloseIndependently)
 TEST_F(HelpScreenTest, FrameShowsTheTextOverABlueToBlackGradient)
 {
     writeHelp("KWIBO\r\nWelkom bij het geheugenspel\r\n");
-    HelpScreen* help = openHelpScreen();
+    HelpScreen* help = openHelp();
     // Tick 50 draws the first line with its top at 250 and the second at 268, both white.
     tick(help, 50);
     const QImage frame = shownFrame(help);
@@ -179,7 +182,7 @@ TEST_F(HelpScreenTest, ALongLineShowsItsMiddleWhereTheWholeLineIsCentred)
     const std::string middle = std::string(247, 'm') + "MIDDEN" + std::string(247, 'm');
     const auto frameOf = [this](const std::string& line) {
         writeHelp(line + "\r\n");
-        HelpScreen* help = openHelpScreen();
+        HelpScreen* help = openHelp();
         tick(help, 50);
         const QImage frame = shownFrame(help);
         help->close();

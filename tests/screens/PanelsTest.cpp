@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "base/ProgramFolder.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/Game.h"
 #include "screens/MusicHost.h"
@@ -33,12 +32,12 @@ using testing::part;
 
 class PanelsTest : public ::testing::Test {
 protected:
+    fixtures::GameFolder folder_;
     // What the run shares between the screens of this test.
-    testing::TestGame game_;
+    testing::TestGame game_{folder_.path()};
 
     void SetUp() override
     {
-        setProgramFolder(folder_.path());
         player_ = &game_.playerStandIn();
         game_.frmMuziek();  // loaded at start-up, before any screen
     }
@@ -67,7 +66,6 @@ protected:
         screen->on_tmrTitel_timeout();  // the title bar shows the rotating text
     }
 
-    fixtures::GameFolder folder_;
     testing::RecordingMediaPlayer* player_ = nullptr;
 };
 

@@ -91,6 +91,7 @@ protected:
     QString path(const std::string& name) const { return QString::fromStdString((folder.path() / name).string()); }
 
     TempFolder folder;
+    Warnings warnings;
 };
 
 TEST_F(PictureTest, SizesComeFromTheHeaderAndPicturesAboveTheBoundAreRefused)
@@ -115,7 +116,7 @@ TEST_F(PictureTest, SizesComeFromTheHeaderAndPicturesAboveTheBoundAreRefused)
         SCOPED_TRACE(c.what);
         const QString file = write("picture" + std::to_string(index++) + ".gif", c.bytes);
         ::testing::internal::CaptureStderr();
-        const QImage image = readPictureWithin(file, 1024);
+        const QImage image = readPictureWithin(file, 1024, warnings);
         const std::string warnings = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(image.isNull(), c.within1024.isEmpty());
         if (!image.isNull()) {
@@ -129,14 +130,14 @@ TEST_F(PictureTest, SizesComeFromTheHeaderAndPicturesAboveTheBoundAreRefused)
 TEST_F(PictureTest, AtAGivenSizeAPictureIsStretchedToIt)
 {
     const QString file = write("wide.png", pictureFile(3000, 1500, "PNG", qRgb(10, 200, 30)));
-    const QImage image = readPictureAt(file, {90, 120});
+    const QImage image = readPictureAt(file, {90, 120}, warnings);
     EXPECT_EQ(image.size(), QSize(90, 120));
     EXPECT_EQ(image.pixel(45, 60), qRgb(10, 200, 30));
 }
 
 TEST_F(PictureTest, AFailedOrRefusedFileIsNotReadAgainUntilItChanges)
 {
-    PictureCache cache;
+    PictureCache cache(warnings);
     const QString broken = write("broken.gif", std::string(100, 'x'));
     const QString huge = write("huge.gif", pngHeaderOnly(20000, 20000));
     ::testing::internal::CaptureStderr();
@@ -157,7 +158,7 @@ TEST_F(PictureTest, AFailedOrRefusedFileIsNotReadAgainUntilItChanges)
 
 TEST_F(PictureTest, ThreeHundredSizesLeaveTheSizesInUseAndAFewOthers)
 {
-    PictureCache cache;
+    PictureCache cache(warnings);
     std::vector<QString> files;
     for (int i = 0; i < 3; ++i)
         files.push_back(write("dier" + std::to_string(i) + ".gif", pictureFile(200, 200, "PNG")));
@@ -192,7 +193,7 @@ TEST_F(PictureTest, ThreeHundredSizesLeaveTheSizesInUseAndAFewOthers)
 
 TEST_F(PictureTest, DecodingAheadLeavesNothingToDecodeWhenThePicturesAreShown)
 {
-    PictureCache cache;
+    PictureCache cache(warnings);
     const QString large = write("large.gif", pictureFile(2400, 1600, "PNG", qRgb(0, 0, 250)));
     const QString small = write("small.gif", pictureFile(80, 80, "BMP", qRgb(250, 0, 0)));
     cache.decodeAhead({large, small, path("missing.gif")});
@@ -213,15 +214,15 @@ TEST_F(PictureTest, AFifoIsNeverOpened)
     const fs::path fifo = folder.path() / "dier0.gif";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     StuckReaderWatch watch({fifo});
-    PictureCache cache;
+    PictureCache cache(warnings);
     cache.decodeAhead({path("dier0.gif")});
     EXPECT_TRUE(cache.picture(path("dier0.gif"), {70, 70}).isNull());
     EXPECT_EQ(cache.holdings().decodes, 0);
     ImageBox box(nullptr, QStringLiteral("img01"));
     box.resize(200, 100);
-    box.loadPicture(path("dier0.gif"));
+    box.loadPicture(path("dier0.gif"), warnings);
     EXPECT_TRUE(box.pixmap().isNull());
-    EXPECT_TRUE(readPictureAt(path("dier0.gif"), {10, 10}).isNull());
+    EXPECT_TRUE(readPictureAt(path("dier0.gif"), {10, 10}, warnings).isNull());
     EXPECT_FALSE(watch.finish()) << "a picture reader waited on the FIFO";
 }
 
@@ -230,15 +231,15 @@ TEST_F(PictureTest, ABackgroundIsDecodedForItsShownSizeAndARefusedOneLeftEmpty)
     ImageBox box(nullptr, QStringLiteral("img01"));
     box.resize(200, 100);
     box.show();
-    box.loadPicture(write("rif1.jpg", pictureFile(3000, 2000, "JPEG")));
+    box.loadPicture(write("rif1.jpg", pictureFile(3000, 2000, "JPEG")), warnings);
     EXPECT_EQ(box.pixmap().size(), box.shownPixels());
     box.resize(300, 150);
     EXPECT_EQ(box.pixmap().size(), box.shownPixels());
 
     ::testing::internal::CaptureStderr();
-    box.loadPicture(write("rif2.jpg", pngHeaderOnly(20000, 20000)));
+    box.loadPicture(write("rif2.jpg", pngHeaderOnly(20000, 20000)), warnings);
     box.resize(320, 160);
-    box.loadPicture(path("rif2.jpg"));
+    box.loadPicture(path("rif2.jpg"), warnings);
     EXPECT_TRUE(box.pixmap().isNull());
     EXPECT_EQ(lineCount(::testing::internal::GetCapturedStderr()), 1);
 }

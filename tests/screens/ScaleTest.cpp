@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/Game.h"
@@ -41,13 +40,9 @@ struct SizeCase {
 class ScaleTest : public ::testing::TestWithParam<SizeCase> {
 protected:
     // What the run shares between the screens of this test.
-    testing::TestGame game_;
+    testing::TestGame game_{KWIBO_SOURCE_DIR "/assets"};
 
-    void SetUp() override
-    {
-        setProgramFolder(KWIBO_SOURCE_DIR "/assets");
-        game_.random.source.useFixedSeed(3);
-    }
+    void SetUp() override { game_.random.source.useFixedSeed(3); }
     void TearDown() override { game_.random.source.useClock(); }
 
     // An exercise-1 screen shown with the given client size, as a window
@@ -225,20 +220,12 @@ std::vector<Board> boardsThroughAResize(ExerciseScreen& screen)
 
 class RelayoutTest : public ::testing::Test {
 protected:
-    // What the run shares between the screens of this test.
-    testing::TestGame game_;
-
-    RelayoutTest()
-    {
-        setProgramFolder(folder_.path());
-        game_.random.source.useFixedSeed(3);
-    }
-    ~RelayoutTest() override
-    {
-        delete testing::openWindow<ScoresScreen>("frmScores1");
-    }
-
     fixtures::GameFolder folder_;
+    // What the run shares between the screens of this test.
+    testing::TestGame game_{folder_.path()};
+
+    RelayoutTest() { game_.random.source.useFixedSeed(3); }
+    ~RelayoutTest() override { delete testing::openWindow<ScoresScreen>("frmScores1"); }
 };
 
 TEST_F(RelayoutTest, AResizeRedrawsWhatThePhaseShowsAndNothingMore)

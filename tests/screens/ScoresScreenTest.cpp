@@ -22,7 +22,6 @@
 #include "support/TestGame.h"
 #include "support/TempFolder.h"
 #include "screens/EndScreen.h"
-#include "base/ProgramFolder.h"
 #include "screens/ScoresScreen.h"
 
 namespace kwibo {
@@ -34,11 +33,7 @@ const char kTenRecords[] =
 
 class ScoresScreenTest : public ::testing::Test {
 protected:
-    ScoresScreenTest()
-    {
-        fixtures::writeFile(scoreFile(), kTenRecords);
-        setProgramFolder(folder_.path());
-    }
+    ScoresScreenTest() { fixtures::writeFile(scoreFile(), kTenRecords); }
     std::filesystem::path scoreFile() const { return folder_.path() / "Data" / "scores1.dat"; }
     ~ScoresScreenTest() override
     {
@@ -47,7 +42,6 @@ protected:
             if (widget->objectName() == QLatin1String("frmEinde"))
                 delete widget;
         }
-        setProgramFolder(previousFolder_);
     }
 
     static EndScreen* endScreen()
@@ -71,12 +65,11 @@ protected:
         return *screen_;
     }
 
-    testing::TestGame game_;
+    fixtures::TempFolder folder_;
+    testing::TestGame game_{folder_.path()};
 
 private:
     QPointer<ScoresScreen> screen_;
-    fixtures::TempFolder folder_;
-    std::filesystem::path previousFolder_ = programFolder();
 };
 
 TEST_F(ScoresScreenTest, LoadsHiddenAndShowsTheTenLinesOfTheFile)

@@ -19,7 +19,8 @@
 
 #include "support/TestGame.h"
 #include "support/TempFolder.h"
-#include "base/ProgramFolder.h"
+#include "base/RuntimeFolders.h"
+#include "base/Warnings.h"
 #include "rules/PlayerName.h"
 #include "screens/AboutScreen.h"
 #include "screens/EndScreen.h"
@@ -71,7 +72,9 @@ class ScreenSizesTest : public ::testing::TestWithParam<ClientCase> {};
 
 TEST_P(ScreenSizesTest, TheThankYouScreenShowsAllOfItsText)
 {
-    std::unique_ptr<EndScreen> screen(new EndScreen(QStringLiteral("Anna"), [] {}));
+    const RuntimeFolders folders(KWIBO_SOURCE_DIR "/assets");
+    Warnings warnings;
+    std::unique_ptr<EndScreen> screen(new EndScreen(QStringLiteral("Anna"), [] {}, folders, warnings));
     screen->Timer1.stop();
     screen->resize(GetParam().client);
     screen->show();
@@ -101,19 +104,11 @@ protected:
         fixtures::writeFile(folder_.path() / "Data" / "scores1.dat",
                             "\"Anna\",41,1\r\n\"Bram\",30,2\r\n\"Cas\",22,1\r\n\"Daan\",17,1\r\n\"Eva\",12,2\r\n"
                             "\"Fien\",9,1\r\n\"Gijs\",6,2\r\n\"Hanne\",4,1\r\n\"Ilse\",3,1\r\n\"Joris\",1,2\r\n");
-        setProgramFolder(folder_.path());
     }
-    void TearDown() override
-    {
-        delete testing::openWindow<ScoresScreen>("frmScores1");
-        setProgramFolder(previousFolder_);
-    }
+    void TearDown() override { delete testing::openWindow<ScoresScreen>("frmScores1"); }
 
-    testing::TestGame game_;
-
-private:
     fixtures::TempFolder folder_;
-    std::filesystem::path previousFolder_ = programFolder();
+    testing::TestGame game_{folder_.path()};
 };
 
 TEST_P(TopTenSizesTest, ShowsItsTenRowsWithoutAScrollBarAtTheExerciseScale)
@@ -139,16 +134,11 @@ INSTANTIATE_TEST_SUITE_P(Clients, TopTenSizesTest, ::testing::ValuesIn(kClients)
 
 class HelpSizesTest : public ::testing::TestWithParam<double> {
 protected:
-    void SetUp() override
-    {
-        fixtures::writeFile(folder_.path() / "Data" / "Help.txt", "KWIBO\r\n");
-        setProgramFolder(folder_.path());
-    }
+    void SetUp() override { fixtures::writeFile(folder_.path() / "Data" / "Help.txt", "KWIBO\r\n"); }
     void TearDown() override
     {
         closeHelpScreens();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        setProgramFolder(previousFolder_);
     }
 
     // The topmost row of the shown frame with a light pixel: the top of the white line's text.
@@ -162,17 +152,17 @@ protected:
         return -1;
     }
 
-private:
     fixtures::TempFolder folder_;
-    std::filesystem::path previousFolder_ = programFolder();
+    const RuntimeFolders folders_{folder_.path()};
+    Warnings warnings_;
 };
 
 TEST_P(HelpSizesTest, SitsAtItsScaledPlaceAndRisesAsManyFormLinesASecondAsAtScaleOne)
 {
     const double s = GetParam();
     const QPoint playArea(100, 50);
-    HelpScreen* help = openHelpScreen(nullptr, s, playArea);
-    HelpScreen* atOne = openHelpScreen(nullptr, 1.0, playArea);
+    HelpScreen* help = openHelpScreen(folders_, warnings_, nullptr, s, playArea);
+    HelpScreen* atOne = openHelpScreen(folders_, warnings_, nullptr, 1.0, playArea);
     EXPECT_EQ(help->pos(), playArea + QPoint(twips(3000, s), twips(2400, s)));
     EXPECT_EQ(help->size(), QSize(twips(8415, s), twips(4920, s)));
 

@@ -63,6 +63,7 @@ protected:
         std::ofstream(midiPath_, std::ios::binary) << shortMidi();
     }
 
+    Warnings warnings_;
     SdlAudio audio_;
     QTemporaryDir folder_;
     std::string midiPath_;
@@ -104,7 +105,7 @@ TEST_F(SdlAudioTest, MissingOrBrokenTuneStaysSilent)
 
 TEST_F(SdlAudioTest, SoundFromMemoryReturnsWhenItHasSounded)
 {
-    SdlSoundOutput output(audio_);
+    SdlSoundOutput output(audio_, warnings_);
     output.playSync(std::string());
     output.playSync("not a wav file");
     std::string image = silentWav(2205);
@@ -143,7 +144,7 @@ int speechChannelsPlaying()
 TEST_F(SdlAudioTest, SpeechReturnsAtOnceAndTurnsTheMusicDownUntilItEnds)
 {
     const int normal = Mix_VolumeMusic(-1);
-    SdlSoundOutput output(audio_);
+    SdlSoundOutput output(audio_, warnings_);
     const auto start = std::chrono::steady_clock::now();
     output.speak({silentWav(22050 * 4 / 10)});
     EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms) << "speech must not wait for its end";
@@ -160,7 +161,7 @@ TEST_F(SdlAudioTest, ANewPhraseReplacesTheOneThatSoundsAndPhrasesFollowEachOther
     const std::string longPhrase = silentWav(22050 * 3);
     const std::string shortPhrase = silentWav(2205);
     const std::string otherPhrase = silentWav(4410);
-    SdlSoundOutput output(audio_);
+    SdlSoundOutput output(audio_, warnings_);
     output.speak({longPhrase});
     output.speak({shortPhrase, otherPhrase});
     EXPECT_EQ(speechChannelsPlaying(), 1) << "two voices at once";
@@ -179,7 +180,7 @@ TEST_F(SdlAudioTest, ANewPhraseReplacesTheOneThatSoundsAndPhrasesFollowEachOther
 
 TEST_F(SdlAudioTest, EffectsSoundBesideTheSpeechWithoutEndingIt)
 {
-    SdlSoundOutput output(audio_);
+    SdlSoundOutput output(audio_, warnings_);
     output.speak({silentWav(22050 * 2)});
     output.playSync(silentWav(2205));
     EXPECT_EQ(speechChannelsPlaying(), 1) << "the effect stopped the speech";
@@ -189,7 +190,7 @@ TEST_F(SdlAudioTest, EffectsSoundBesideTheSpeechWithoutEndingIt)
 TEST_F(SdlAudioTest, BrokenOrEmptySpeechIsSilenceWithOneWarning)
 {
     const int normal = Mix_VolumeMusic(-1);
-    SdlSoundOutput output(audio_);
+    SdlSoundOutput output(audio_, warnings_);
     ::testing::internal::CaptureStderr();
     output.speak({std::string(), "RIFF but no wave"});
     EXPECT_EQ(speechChannelsPlaying(), 0);
@@ -210,7 +211,7 @@ TEST_F(SdlAudioTest, BrokenOrEmptySpeechIsSilenceWithOneWarning)
 TEST_F(SdlAudioTest, SpeechStopsWhenItsOutputGoes)
 {
     {
-        SdlSoundOutput output(audio_);
+        SdlSoundOutput output(audio_, warnings_);
         output.speak({silentWav(22050 * 2)});
         ASSERT_EQ(speechChannelsPlaying(), 1);
     }

@@ -58,14 +58,16 @@ public:
     // dier0.gif at 500 x 500 from the animals' picture cache and from a picture box.
     QImage fromCache() const
     {
-        PictureCache cache;
+        Warnings warnings;
+        PictureCache cache(warnings);
         return asShown(cache.picture(gif(), kShown).toImage());
     }
     QImage fromPictureBox() const
     {
+        Warnings warnings;
         ImageBox box(nullptr, QStringLiteral("imgDierB0"));
         box.resize(kShown);
-        box.loadPicture(gif());
+        box.loadPicture(gif(), warnings);
         return asShown(box.pixmap().toImage());
     }
 
@@ -92,17 +94,18 @@ TEST(SharperPicture, TheShippedGifIsShownFromItsPngAndAReplacedOneOrAMissingOrBr
          false},
         {"no list", [](const fs::path& folder) { fs::remove(folder / "hires.txt"); }, false},
     };
+    Warnings warnings;
     int index = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const ShippedAnimal animal(temp.path() / std::to_string(index++));
         c.change(animal.folder());
         const QString shown = c.sharper ? animal.png() : animal.gif();
-        const QImage expectedInCache = asShown(readPictureWithin(shown, PictureCache::kSourceSide)
+        const QImage expectedInCache = asShown(readPictureWithin(shown, PictureCache::kSourceSide, warnings)
                                                    .scaled(kShown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         ASSERT_FALSE(expectedInCache.isNull());
         EXPECT_EQ(animal.fromCache(), expectedInCache);
-        EXPECT_EQ(animal.fromPictureBox(), asShown(readPictureAt(shown, kShown)));
+        EXPECT_EQ(animal.fromPictureBox(), asShown(readPictureAt(shown, kShown, warnings)));
     }
 }
 
@@ -110,7 +113,8 @@ TEST(SharperPicture, AnAnimalAtItsLargestIsScaledDownFromThePngNotUpFromTheGif)
 {
     const TempFolder temp;
     const ShippedAnimal animal(temp.path());
-    PictureCache cache;
+    Warnings warnings;
+    PictureCache cache(warnings);
     const QImage sharp = asShown(cache.picture(animal.gif(), kShown).toImage());
     // The cache holds the 512-pixel PNG as its source besides the picture shown.
     const qint64 shownBytes = qint64(kShown.width()) * kShown.height() * 4;

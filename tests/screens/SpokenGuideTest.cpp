@@ -29,7 +29,6 @@
 #include "support/StandIns.h"
 #include "support/TestGame.h"
 #include "support/TempFolder.h"
-#include "base/ProgramFolder.h"
 #include "base/RandomSource.h"
 #include "rules/SpeechPlan.h"
 #include "screens/AboutScreen.h"
@@ -55,8 +54,9 @@ const std::string kSpeechTag = "RIFF spraak ";
 
 class SpokenGuideTest : public ::testing::Test {
 protected:
+    fixtures::TempFolder folder_;
     // What the run shares between the screens of this test.
-    testing::TestGame game_;
+    testing::TestGame game_{folder_.path()};
 
     SpokenGuideTest()
     {
@@ -65,7 +65,6 @@ protected:
         fixtures::writeFile(folder_.path() / "Geluid" / "fout.wav", "RIFF fout");
         for (const std::string& name : phrase::all())
             fixtures::writeFile(folder_.path() / "Geluid" / "spraak" / name, kSpeechTag + name);
-        setProgramFolder(folder_.path());
         game_.random.source.useFixedSeed(3);
         sound_ = &game_.soundStandIn();
         player_ = &game_.playerStandIn();
@@ -75,7 +74,6 @@ protected:
     {
         screen_.reset();
         delete testing::openWindow<ScoresScreen>("frmScores1");
-        setProgramFolder(previousFolder_);
     }
 
     ExerciseScreen& show(const ExerciseConfig& config, bool soundOn = true)
@@ -156,13 +154,9 @@ protected:
         EXPECT_EQ(find<PausableTimer>("tmrTijd2")->interval(), 1000) << moment;
     }
 
-    fixtures::TempFolder folder_;
     std::unique_ptr<ExerciseScreen> screen_;
     testing::RecordingSoundOutput* sound_ = nullptr;
     testing::RecordingMediaPlayer* player_ = nullptr;
-
-private:
-    std::filesystem::path previousFolder_ = programFolder();
 };
 
 // --- each moment of a turn ---------------------------------------------------------------
@@ -434,7 +428,7 @@ TEST_F(SpokenGuideTest, F11SwitchesEachScreenBetweenMaximisedAndFullScreen)
 {
     show(exerciseOne());
     auto* about = new AboutScreen(screen_.get(), game_.openLink);
-    auto* end = new EndScreen(QString(), game_.endProgram);
+    auto* end = new EndScreen(QString(), game_.endProgram, game_.folders, game_.warnings);
     for (QWidget* window : {static_cast<QWidget*>(screen_.get()), static_cast<QWidget*>(about),
                             static_cast<QWidget*>(end)}) {
         SCOPED_TRACE(window->objectName().toStdString());

@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-#include "base/ProgramFolder.h"
 #include "screens/AboutScreen.h"
 #include "screens/EndScreen.h"
 #include "screens/HelpScreen.h"
@@ -24,9 +23,7 @@ namespace {
 TEST(WindowFlags, ScreensWithoutAControlBoxAskForNoButtons)
 {
     const fixtures::TempFolder folder;
-    const std::filesystem::path before = programFolder();
-    setProgramFolder(folder.path());
-    testing::TestGame game;
+    testing::TestGame game(folder.path());
 
     const struct {
         const char* screen;
@@ -34,9 +31,9 @@ TEST(WindowFlags, ScreensWithoutAControlBoxAskForNoButtons)
         Qt::WindowType type;
     } screens[] = {
         {"about", [] { return new AboutScreen(nullptr, [](const QUrl&) {}); }, Qt::Window},
-        {"thank-you", [] { return new EndScreen(QString(), [] {}); }, Qt::Window},
+        {"thank-you", [&game] { return new EndScreen(QString(), [] {}, game.folders, game.warnings); }, Qt::Window},
         {"top-10", [&game] { return new ScoresScreen(game); }, Qt::Tool},
-        {"help", [] { return new HelpScreen; }, Qt::Tool},
+        {"help", [&game] { return new HelpScreen(game.folders, game.warnings); }, Qt::Tool},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
@@ -50,7 +47,6 @@ TEST(WindowFlags, ScreensWithoutAControlBoxAskForNoButtons)
                                             Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
             EXPECT_FALSE(flags.testFlag(button)) << "button flag " << std::hex << button;
     }
-    setProgramFolder(before);
 }
 
 }  // namespace

@@ -3,19 +3,28 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <filesystem>
 #include <memory>
 
+#include "base/RuntimeFolders.h"
 #include "screens/Game.h"
 #include "support/StandIns.h"
 
 namespace kwibo::testing {
 
 // A game whose player and sound output record what they were asked. Its
-// random source takes the clock as the real one does until a test fixes a
-// seed (random.source.useFixedSeed).
+// run-time folders are those of `programFolder`: a folder of the test's own,
+// or by default the test program's, as the game takes its own (in the build
+// tree the built Beeld, Geluid and Data stand beside it). Its random source
+// takes the clock as the real one does until a test fixes a seed
+// (random.source.useFixedSeed).
 class TestGame : public Game {
 public:
-    TestGame() : Game(std::make_unique<RecordingMediaPlayer>(), std::make_unique<RecordingSoundOutput>()) {}
+    explicit TestGame(const std::filesystem::path& programFolder = runningProgramFolder())
+        : Game(RuntimeFolders(programFolder), std::make_unique<RecordingMediaPlayer>(),
+               std::make_unique<RecordingSoundOutput>())
+    {
+    }
 
     RecordingMediaPlayer& playerStandIn() { return static_cast<RecordingMediaPlayer&>(player()); }
     RecordingSoundOutput& soundStandIn() { return static_cast<RecordingSoundOutput&>(soundOutput()); }

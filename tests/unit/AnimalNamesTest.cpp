@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/ProgramFolder.h"
+#include "base/RuntimeFolders.h"
 #include "support/TempFolder.h"
 
 namespace kwibo {
@@ -48,10 +48,7 @@ protected:
 
 TEST_F(AnimalNamesFile, LiesBesideThePictures)
 {
-    const auto before = programFolder();
-    setProgramFolder(folder.path());
-    EXPECT_EQ(animalNamesPath(), path());
-    setProgramFolder(before);
+    EXPECT_EQ(animalNamesPath(RuntimeFolders(folder.path())), path());
 }
 
 TEST_F(AnimalNamesFile, MissingFileGivesNoNames)

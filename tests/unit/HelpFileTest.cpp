@@ -1,6 +1,7 @@
 #include "files/HelpFile.h"
 
-#include "base/ProgramFolder.h"
+#include "base/RuntimeFolders.h"
+#include "base/Warnings.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +21,12 @@ class HelpFileTest : public ::testing::Test {
 protected:
     std::filesystem::path path() const { return folder.path() / "Data" / "Help.txt"; }
     TempFolder folder;
+    Warnings warnings;
 };
 
 TEST_F(HelpFileTest, PathLiesInTheDataFolderOfTheProgram)
 {
-    const auto before = programFolder();
-    setProgramFolder(folder.path());
-    EXPECT_EQ(helpFilePath(), path());
-    setProgramFolder(before);
+    EXPECT_EQ(helpFilePath(RuntimeFolders(folder.path())), path());
 }
 
 TEST_F(HelpFileTest, SplitsOnCrLfAndLf)
@@ -42,7 +41,7 @@ TEST_F(HelpFileTest, SplitsOnCrLfAndLf)
     };
     for (const auto& c : cases) {
         writeFile(path(), c.bytes);
-        const HelpFile help = readHelpLines(path());
+        const HelpFile help = readHelpLines(path(), warnings);
         EXPECT_EQ(help.status, HelpFileStatus::Read);
         EXPECT_EQ(help.lines, c.lines) << c.bytes;
     }
@@ -54,7 +53,7 @@ TEST_F(HelpFileTest, ReadsAtMostThreeThousandLines)
     for (int i = 1; i <= 3001; ++i)
         bytes += "regel " + std::to_string(i) + "\r\n";
     writeFile(path(), bytes);
-    const HelpFile help = readHelpLines(path());
+    const HelpFile help = readHelpLines(path(), warnings);
     ASSERT_EQ(help.lines.size(), 3000u);
     EXPECT_EQ(help.lines.back(), "regel 3000");
     EXPECT_TRUE(help.cut);
@@ -66,7 +65,7 @@ TEST_F(HelpFileTest, LongLinesAreCutAt500Characters)
     for (int i = 0; i < 600; ++i)
         umlauts += "\xC3\xAB";
     writeFile(path(), std::string(501, 'x') + "\r\n" + std::string(500, 'y') + "\r\n" + umlauts + "\r\nkort\r\n");
-    const HelpFile help = readHelpLines(path());
+    const HelpFile help = readHelpLines(path(), warnings);
     ASSERT_EQ(help.lines.size(), 4u);
     EXPECT_EQ(help.lines[0], std::string(500, 'x'));
     EXPECT_EQ(help.lines[1], std::string(500, 'y'));
@@ -92,7 +91,7 @@ TEST_F(HelpFileTest, LongLinesKeepTheirMiddle500Characters)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeFile(path(), c.line + "\r\nkort\r\n");
-        const HelpFile help = readHelpLines(path());
+        const HelpFile help = readHelpLines(path(), warnings);
         ASSERT_EQ(help.lines.size(), 2u);
         EXPECT_EQ(help.lines[0], c.kept);
         EXPECT_EQ(help.lines[1], "kort");
@@ -111,8 +110,8 @@ TEST_F(HelpFileTest, FileOfTwoMebibytesIsReadUpToOneWithOneWarning)
     writeFile(path(), bytes);
 
     ::testing::internal::CaptureStderr();
-    const HelpFile help = readHelpLines(path());
-    readHelpLines(path());
+    const HelpFile help = readHelpLines(path(), warnings);
+    readHelpLines(path(), warnings);
     const std::string warnings = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
     EXPECT_NE(warnings.find("Help.txt"), std::string::npos) << warnings;
@@ -126,9 +125,9 @@ TEST_F(HelpFileTest, FileOfTwoMebibytesIsReadUpToOneWithOneWarning)
 
 TEST_F(HelpFileTest, ReportsMissingAndUnreadableFiles)
 {
-    EXPECT_EQ(readHelpLines(path()).status, HelpFileStatus::Missing);
+    EXPECT_EQ(readHelpLines(path(), warnings).status, HelpFileStatus::Missing);
     std::filesystem::create_directories(path());
-    const HelpFile help = readHelpLines(path());
+    const HelpFile help = readHelpLines(path(), warnings);
     EXPECT_EQ(help.status, HelpFileStatus::Unreadable);
     EXPECT_TRUE(help.lines.empty());
 }

@@ -1,6 +1,8 @@
 #include "files/HighScoreFile.h"
 
-#include "base/ProgramFolder.h"
+#include "base/RuntimeFolders.h"
+#include "base/ScoreFileLocation.h"
+#include "base/Warnings.h"
 #include "base/TextEncoding.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
@@ -55,14 +57,12 @@ protected:
 
     TempFolder folder;
     fs::path path;
+    Warnings warnings;
 };
 
 TEST_F(HighScoreFileTest, PathLiesInTheDataFolderOfTheProgram)
 {
-    const fs::path before = programFolder();
-    setProgramFolder(folder.path());
-    EXPECT_EQ(highScoreFilePath(), folder.path() / "Data" / "scores1.dat");
-    setProgramFolder(before);
+    EXPECT_EQ(scoreFilePath(RuntimeFolders(folder.path()), warnings), folder.path() / "Data" / "scores1.dat");
 }
 
 TEST_F(HighScoreFileTest, SavesTheExactRecords)
@@ -71,7 +71,7 @@ TEST_F(HighScoreFileTest, SavesTheExactRecords)
     table.HighNames[1] = "vriendje";
     table.HighScores[1] = 12;
     table.HighTypes[1] = 1;
-    HighScoreFile file(path);
+    HighScoreFile file(path, warnings);
     ASSERT_TRUE(file.save(table));
     EXPECT_EQ(readFile(path), "\"vriendje\",12,1\r\n" + repeat(EmptyRecord, 9));
     EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1)
@@ -88,7 +88,7 @@ TEST_F(HighScoreFileTest, NamesSurviveSaveAndLoad)
         table.HighScores[i + 1] = 9 - i;
         table.HighTypes[i + 1] = 1 + i % 2;
     }
-    HighScoreFile file(path);
+    HighScoreFile file(path, warnings);
     ASSERT_TRUE(file.save(table));
     EXPECT_NE(readFile(path).find("\"Zo\xEB\",7,1\r\n"), std::string::npos) << "Windows-1252 on disk";
 
@@ -105,7 +105,7 @@ TEST_F(HighScoreFileTest, NamesOutsideWindows1252AreSavedAsUtf8)
     HighScoreTable table;
     table.HighNames[1] = "Zo\xC3\xAB";
     table.HighNames[2] = "\xC5\x81ukasz";
-    HighScoreFile file(path);
+    HighScoreFile file(path, warnings);
     ASSERT_TRUE(file.save(table));
     EXPECT_EQ(readFile(path).substr(0, 9), "\"Zo\xC3\xAB\",0,");
     HighScoreTable loaded;
@@ -115,7 +115,7 @@ TEST_F(HighScoreFileTest, NamesOutsideWindows1252AreSavedAsUtf8)
 
 TEST_F(HighScoreFileTest, MissingOrEmptyFileLeavesTheEntriesAsTheyWere)
 {
-    HighScoreFile file(path);
+    HighScoreFile file(path, warnings);
     for (const bool empty : {false, true}) {
         if (empty)
             writeFile(path, "");
@@ -133,7 +133,7 @@ TEST_F(HighScoreFileTest, FewerRecordsFillTheFirstEntries)
 {
     writeFile(path, "\"Bo\",8,2\r\n\"Al\",3,1\r\n");
     HighScoreTable table = prefilledTable();
-    HighScoreFile file(path);
+    HighScoreFile file(path, warnings);
     EXPECT_TRUE(file.load(table));
     EXPECT_EQ(table.HighNames[1], "Bo");
     EXPECT_EQ(table.HighScores[1], 8);
@@ -150,7 +150,7 @@ TEST_F(HighScoreFileTest, RecordsPastTheTenthAreIgnoredAndTheOriginalIsKept)
         original += "\"p" + std::to_string(i) + "\"," + std::to_string(20 - i) + ",1\r\n";
     writeFile(path, original);
     HighScoreTable table;
-    HighScoreFile file(path);
+    HighScoreFile file(path, warnings);
     EXPECT_FALSE(file.load(table));
     EXPECT_EQ(table.HighNames[10], "p10");
     EXPECT_EQ(table.HighScores[10], 10);
@@ -171,7 +171,7 @@ TEST_F(HighScoreFileTest, HandEditedLinesAreReadLeniently)
         "\"Dirk\",3,\r\n";
     writeFile(path, original);
     HighScoreTable table = prefilledTable();
-    HighScoreFile file(path);
+    HighScoreFile file(path, warnings);
     EXPECT_FALSE(file.load(table));
 
     const struct { int entry; const char* name; double score; double type; } expected[] = {
@@ -196,7 +196,7 @@ TEST_F(HighScoreFileTest, CleanFileMakesNoCopy)
 {
     writeFile(path, "\"Bo\",8,2\r\n" + repeat(EmptyRecord, 9));
     HighScoreTable table;
-    HighScoreFile file(path);
+    HighScoreFile file(path, warnings);
     EXPECT_TRUE(file.load(table));
     ASSERT_TRUE(file.save(table));
     EXPECT_FALSE(fs::exists(path.string() + ".bak"));
@@ -208,7 +208,7 @@ TEST_F(HighScoreFileTest, ReadOnlyFolderWithoutAFileGetsNone)
     if (::access((folder.path() / "Data").c_str(), W_OK) == 0)
         GTEST_SKIP() << "running with privileges that write into read-only folders";
 
-    EXPECT_FALSE(HighScoreFile(path).save(HighScoreTable{}));
+    EXPECT_FALSE(HighScoreFile(path, warnings).save(HighScoreTable{}));
     EXPECT_FALSE(fs::exists(path));
 }
 
@@ -270,7 +270,7 @@ TEST_F(HighScoreFileTest, TableLargerThan64KiBIsReadUpToTheBoundWithOneWarning)
         original += "\"" + std::string(1000, 'z') + "\",1,1\r\n";
     writeFile(path, original);
 
-    HighScoreFile file(path);
+    HighScoreFile file(path, warnings);
     HighScoreTable table;
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(file.load(table));
@@ -290,7 +290,7 @@ TEST_F(HighScoreFileTest, ByteOrderMarkIsNotPartOfTheFirstName)
 {
     writeFile(path, "\xEF\xBB\xBF\"Anna\",7,1\r\n\"Zo\xC3\xAB\",5,2\r\n");
     HighScoreTable table;
-    HighScoreFile file(path);
+    HighScoreFile file(path, warnings);
     EXPECT_TRUE(file.load(table));
     EXPECT_EQ(table.HighNames[1], "Anna");
     EXPECT_EQ(table.HighNames[2], "Zo\xC3\xAB");
@@ -304,7 +304,7 @@ TEST_F(HighScoreFileTest, SaveThroughASymbolicLinkReplacesItsTargetAndKeepsTheLi
     writeFile(shared, "\"Bo\",8,2\r\n");
     fs::create_symlink("../shared/table.dat", path);
 
-    HighScoreFile file(path);
+    HighScoreFile file(path, warnings);
     HighScoreTable table;
     ASSERT_TRUE(file.load(table));
     EXPECT_EQ(table.HighNames[1], "Bo");
@@ -326,7 +326,7 @@ TEST_F(HighScoreFileTest, NewFileKeepsThePermissionBitsOfTheOldOne)
     for (const auto mode : {fs::perms(0600), fs::perms(0664), fs::perms(0640)}) {
         writeFile(path, "\"Bo\",8,2\r\n");
         fs::permissions(path, mode);
-        ASSERT_TRUE(HighScoreFile(path).save(HighScoreTable{}));
+        ASSERT_TRUE(HighScoreFile(path, warnings).save(HighScoreTable{}));
         EXPECT_EQ(fs::status(path).permissions(), mode) << static_cast<int>(mode);
         EXPECT_EQ(readFile(path), repeat(EmptyRecord, 10));
     }
@@ -339,7 +339,7 @@ TEST_F(HighScoreFileTest, ReadOnlyFileIsLeftAloneWhateverThePrivileges)
     fs::permissions(path, fs::perms(0444));
     HighScoreTable table;
     table.HighScores[1] = 99;
-    EXPECT_FALSE(HighScoreFile(path).save(table));
+    EXPECT_FALSE(HighScoreFile(path, warnings).save(table));
     EXPECT_EQ(readFile(path), original);
     EXPECT_EQ(fs::status(path).permissions(), fs::perms(0444));
     EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1)
@@ -374,7 +374,7 @@ TEST_F(HighScoreFileTest, WritableFileInAReadOnlyFolderIsRewrittenInPlace)
     HighScoreTable table;
     table.HighNames[1] = "Al";
     table.HighScores[1] = 99;
-    ASSERT_TRUE(HighScoreFile(path).save(table));
+    ASSERT_TRUE(HighScoreFile(path, warnings).save(table));
     EXPECT_EQ(readFile(path), "\"Al\",99,0\r\n" + repeat(EmptyRecord, 9));
     struct stat after {};
     ::stat(path.c_str(), &after);
@@ -393,7 +393,7 @@ TEST_F(HighScoreFileTest, FullDiskLeavesTheOldFileIntact)
     bool saved = true;
     {
         const FileSizeLimit limit(40);
-        saved = HighScoreFile(path).save(table);
+        saved = HighScoreFile(path, warnings).save(table);
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(readFile(path), original);
@@ -444,7 +444,7 @@ TEST_F(HighScoreFileTest, OnAFullDiskTheTableWinsOverItsBackup)
     // One block is left: room for the new table, none for a copy of the old.
     disk.fillUpTo(4096);
 
-    HighScoreFile file(table);
+    HighScoreFile file(table, warnings);
     HighScoreTable loaded;
     ASSERT_FALSE(file.load(loaded)) << "a hand-edited table asks for a copy";
     loaded.HighNames[2] = "Al";

@@ -6,6 +6,7 @@
 
 #include "base/FileBytes.h"
 #include "base/TextEncoding.h"
+#include "base/Warnings.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,8 @@ std::pair<int, int> readCounts(const fs::path& file)
 // did not hold every record saved before.
 [[noreturn]] void runWriter(const fs::path& table, const fs::path& log, int copy, const fs::path& counts)
 {
-    HighScoreFile file(table);
+    Warnings warnings;
+    HighScoreFile file(table, warnings);
     int failedSaves = 0;
     int staleLoads = 0;
     for (int i = 0; i < kSavesPerCopy; ++i) {
@@ -118,11 +120,12 @@ bool exitedCleanly(pid_t child)
 TEST(HighScoreRace, TwoCopiesSavingAtOnceKeepEveryRecordAndReadersSeeWholeTables)
 {
     TempFolder folder;
+    Warnings warnings;
     const fs::path table = folder.path() / "Data" / "scores1.dat";
     const fs::path log = folder.path() / "saved.log";
     const fs::path done = folder.path() / "done";
     fs::create_directories(table.parent_path());
-    ASSERT_TRUE(HighScoreFile(table).save(HighScoreTable{}));
+    ASSERT_TRUE(HighScoreFile(table, warnings).save(HighScoreTable{}));
     std::ofstream(log).flush();
 
     const pid_t reader = ::fork();
@@ -153,7 +156,7 @@ TEST(HighScoreRace, TwoCopiesSavingAtOnceKeepEveryRecordAndReadersSeeWholeTables
 
     // Each copy's five newest records are the ten best; none may be missing.
     HighScoreTable final;
-    EXPECT_TRUE(HighScoreFile(table).load(final));
+    EXPECT_TRUE(HighScoreFile(table, warnings).load(final));
     const HighScoreTable expected = tableOfTheLog(log);
     EXPECT_EQ(final.HighNames, expected.HighNames);
     EXPECT_EQ(final.HighScores, expected.HighScores);

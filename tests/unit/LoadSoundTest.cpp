@@ -1,6 +1,5 @@
 #include "media/LoadSound.h"
 
-#include "base/ProgramFolder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +15,9 @@ using fixtures::writeFile;
 
 class LoadSoundTest : public ::testing::Test {
 protected:
-    void SetUp() override { setProgramFolder(folder.path()); }
-    void TearDown() override { setProgramFolder(previousFolder); }
+    std::filesystem::path soundFile(const std::string& name) const { return folder.path() / "Geluid" / name; }
+    void writeSound(const std::string& name, const std::string& bytes) const { writeFile(soundFile(name), bytes); }
 
-    void writeSound(const std::string& name, const std::string& bytes)
-    {
-        writeFile(folder.path() / "Geluid" / name, bytes);
-    }
-
-    std::filesystem::path previousFolder = programFolder();
     TempFolder folder;
 };
 
@@ -54,7 +47,7 @@ TEST_F(LoadSoundTest, ReadsWholeBlocksWithZeroFillerAfterTheEnd)
     for (const auto& c : cases) {
         const std::string bytes(c.fileSize, 'x');
         writeSound("sound.wav", bytes);
-        const std::string image = LoadSound("sound.wav");
+        const std::string image = LoadSound(soundFile("sound.wav"));
         ASSERT_EQ(image.size(), c.imageSize) << c.fileSize << " bytes";
         EXPECT_EQ(image.substr(0, c.fileSize), bytes);
         EXPECT_EQ(image.substr(c.fileSize), std::string(c.imageSize - c.fileSize, '\0')) << c.fileSize << " bytes";
@@ -63,24 +56,24 @@ TEST_F(LoadSoundTest, ReadsWholeBlocksWithZeroFillerAfterTheEnd)
 
 TEST_F(LoadSoundTest, MissingEmptyOrUnreadableFileGivesNoSound)
 {
-    EXPECT_EQ(LoadSound("goed.wav"), "");
+    EXPECT_EQ(LoadSound(soundFile("goed.wav")), "");
     writeSound("leeg.wav", "");
-    EXPECT_EQ(LoadSound("leeg.wav"), "");
+    EXPECT_EQ(LoadSound(soundFile("leeg.wav")), "");
     std::filesystem::create_directories(folder.path() / "Geluid" / "map.wav");
-    EXPECT_EQ(LoadSound("map.wav"), "");
+    EXPECT_EQ(LoadSound(soundFile("map.wav")), "");
 }
 
 TEST_F(LoadSoundTest, LeadingBlanksAreTrimmed)
 {
     writeSound("blanks.wav", "   RIFF");
-    EXPECT_EQ(LoadSound("blanks.wav"), "RIFF" + std::string(1024 - 7, '\0'));
+    EXPECT_EQ(LoadSound(soundFile("blanks.wav")), "RIFF" + std::string(1024 - 7, '\0'));
 }
 
 TEST_F(LoadSoundTest, WavDataEndingInBlanksKeepsThem)
 {
     const std::string wav = wavFile("\x80\x90\xA0    ");
     writeSound("fout.wav", wav);
-    const std::string image = LoadSound("fout.wav");
+    const std::string image = LoadSound(soundFile("fout.wav"));
     ASSERT_GE(image.size(), wav.size());
     EXPECT_EQ(image.substr(0, wav.size()), wav);
 }

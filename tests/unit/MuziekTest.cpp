@@ -1,6 +1,6 @@
 #include "media/Muziek.h"
 
-#include "base/ProgramFolder.h"
+#include "base/RuntimeFolders.h"
 #include "support/StandIns.h"
 #include "support/TempFolder.h"
 
@@ -25,13 +25,8 @@ protected:
     {
         fs::create_directories(currentDirectory());
         fs::current_path(currentDirectory());
-        setProgramFolder(programDirectory());
     }
-    void TearDown() override
-    {
-        fs::current_path(previousCurrent);
-        setProgramFolder(previousProgram);
-    }
+    void TearDown() override { fs::current_path(previousCurrent); }
 
     fs::path currentDirectory() const { return folder.path() / "elders"; }
     fs::path programDirectory() const { return folder.path() / "kwibo"; }
@@ -41,8 +36,8 @@ protected:
     }
 
     fs::path previousCurrent = fs::current_path();
-    fs::path previousProgram = programFolder();
     TempFolder folder;
+    const RuntimeFolders folders{programDirectory()};
     testing::RecordingMediaPlayer player;
 };
 
@@ -54,7 +49,7 @@ TEST_F(MuziekTest, ChosenTuneIsPlayedTwentyTimes)
     };
     for (const auto& c : cases) {
         player.calls.clear();
-        PlayChosenMusic(player, c.txtMuziek);
+        PlayChosenMusic(player, folders, c.txtMuziek);
         EXPECT_EQ(player.calls, (Calls{"stop", "file " + inProgramFolder(c.file), "count 20", "play"}))
             << "tune " << c.txtMuziek;
     }
@@ -64,14 +59,14 @@ TEST_F(MuziekTest, NumberWithoutTuneKeepsTheFile)
 {
     for (const char* txtMuziek : {"9", "0", "", "zeven"}) {
         player.calls.clear();
-        PlayChosenMusic(player, txtMuziek);
+        PlayChosenMusic(player, folders, txtMuziek);
         EXPECT_EQ(player.calls, (Calls{"stop", "count 20", "play"})) << '"' << txtMuziek << '"';
     }
 }
 
 TEST_F(MuziekTest, StartMusicPlaysTheStartUpTune)
 {
-    StartMusic(player);
+    StartMusic(player, folders);
     EXPECT_EQ(player.calls, (Calls{"file " + inProgramFolder("cooleys.mid"), "play"}));
 }
 
@@ -97,8 +92,8 @@ TEST_F(MuziekTest, TunesAreLookedUpInTheCurrentDirectoryFirst)
     writeFile(currentDirectory() / "Geluid" / "ballet.mid", "MThd");
     writeFile(programDirectory() / "Geluid" / "ballet.mid", "MThd");
     writeFile(programDirectory() / "Geluid" / "duits.mid", "MThd");
-    EXPECT_EQ(tunePath("ballet.mid"), (currentDirectory() / "Geluid" / "ballet.mid").string());
-    EXPECT_EQ(tunePath("duits.mid"), inProgramFolder("duits.mid"));
+    EXPECT_EQ(tunePath(folders, "ballet.mid"), (currentDirectory() / "Geluid" / "ballet.mid").string());
+    EXPECT_EQ(tunePath(folders, "duits.mid"), inProgramFolder("duits.mid"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "base/ScoreFileLocation.h"
 
-#include "base/ProgramFolder.h"
-
+#include "base/RuntimeFolders.h"
+#include "base/Warnings.h"
 #include "files/HighScoreFile.h"
 #include "support/TempFolder.h"
 
@@ -65,12 +65,14 @@ protected:
 
     fs::path choose(const fs::path& user, TreeKind kind = TreeKind::BesideProgram)
     {
-        return chooseScoreFile(folder.path() / "program", kind, user,
-                               [this](const fs::path& path) { return !readOnly.contains(path) && mayWrite(path); });
+        return chooseScoreFile(
+            folder.path() / "program", kind, user,
+            [this](const fs::path& path) { return !readOnly.contains(path) && mayWrite(path); }, warnings);
     }
 
     TempFolder folder;
     std::set<fs::path> readOnly;
+    Warnings warnings;
 };
 
 TEST_F(ScoreFileChoiceTest, TheTableStaysBesideThePicturesWhenASaveCanLandThere)
@@ -161,7 +163,7 @@ TEST_F(ScoreFileChoiceTest, NewPerUserTableSavesAndLoadsThroughTheHighScoreFile)
     makeReadOnly(shipped());
     makeReadOnly(data());
 
-    HighScoreFile file(choose(userFolder()));
+    HighScoreFile file(choose(userFolder()), warnings);
     HighScoreTable table;
     ASSERT_TRUE(file.load(table));
     EXPECT_EQ(table.HighNames[2], "Meester Bram");
@@ -169,7 +171,7 @@ TEST_F(ScoreFileChoiceTest, NewPerUserTableSavesAndLoadsThroughTheHighScoreFile)
     ASSERT_TRUE(file.save(table));
 
     HighScoreTable reread;
-    ASSERT_TRUE(HighScoreFile(userFolder() / "scores1.dat").load(reread));
+    ASSERT_TRUE(HighScoreFile(userFolder() / "scores1.dat", warnings).load(reread));
     EXPECT_EQ(reread.HighNames[1], "Sanne");
     EXPECT_EQ(readFile(shipped()), ShippedRecords);
 }
@@ -200,7 +202,7 @@ TEST_F(ScoreFileChoiceTest, UnusableHomeLeavesTheShippedTableToShow)
         EXPECT_EQ(chosen, shipped());
 
         HighScoreTable table;
-        HighScoreFile file(chosen);
+        HighScoreFile file(chosen, warnings);
         EXPECT_TRUE(file.load(table));
         EXPECT_EQ(table.HighNames[1], "Juf Anna");
     }
@@ -230,7 +232,7 @@ TEST_F(ScoreFileChoiceTest, AnInstalledTreeIsNeverWrittenWhoeverRunsTheProgram)
         const auto chosen = choose(userFolder(), TreeKind::Installed);
 
         ASSERT_EQ(chosen, userFolder() / "scores1.dat");
-        HighScoreFile file(chosen);
+        HighScoreFile file(chosen, warnings);
         HighScoreTable table;
         EXPECT_TRUE(file.load(table));
         if (c.expectedUserBytes)
@@ -262,7 +264,7 @@ TEST_F(ScoreFileChoiceTest, AnInstalledTreeWithoutAUsableHomeKeepsNoTable)
         const auto chosen = choose(c.user, TreeKind::Installed);
         EXPECT_EQ(chosen, fs::path());
 
-        HighScoreFile file(chosen);
+        HighScoreFile file(chosen, warnings);
         HighScoreTable table;
         EXPECT_TRUE(file.load(table)) << "an empty table, read cleanly";
         EXPECT_EQ(table.HighNames[1], "");
@@ -280,19 +282,16 @@ TEST(ScoreFilePath, AnInstalledProgramKeepsThePlayersOwnTable)
     fs::create_directories(prefix.path() / "bin");
     fs::create_directories(prefix.path() / "share" / "kwibo" / "Beeld");
     writeFile(prefix.path() / "share" / "kwibo" / "Data" / "scores1.dat", "");
-    const fs::path programBefore = programFolder();
     const char* xdgBefore = std::getenv("XDG_DATA_HOME");
     const std::optional<std::string> savedXdg = xdgBefore ? std::optional<std::string>(xdgBefore) : std::nullopt;
     ::setenv("XDG_DATA_HOME", (prefix.path() / "data").c_str(), 1);
 
-    setProgramFolder(prefix.path() / "bin");
-    const auto installed = scoreFilePath();
+    Warnings warnings;
+    const auto installed = scoreFilePath(RuntimeFolders(prefix.path() / "bin"), warnings);
     fs::create_directories(prefix.path() / "portable" / "Beeld");
     fs::create_directories(prefix.path() / "portable" / "Data");
-    setProgramFolder(prefix.path() / "portable");
-    const auto portable = scoreFilePath();
+    const auto portable = scoreFilePath(RuntimeFolders(prefix.path() / "portable"), warnings);
 
-    setProgramFolder(programBefore);
     if (savedXdg)
         ::setenv("XDG_DATA_HOME", savedXdg->c_str(), 1);
     else
@@ -315,7 +314,7 @@ TEST_F(ScoreFileChoiceTest, PlayersOwnTableInAReadOnlyHomeIsShownAsItIs)
     const auto chosen = choose(userFolder());
 
     EXPECT_EQ(chosen, own);
-    HighScoreFile file(chosen);
+    HighScoreFile file(chosen, warnings);
     HighScoreTable table;
     EXPECT_TRUE(file.load(table));
     EXPECT_EQ(table.HighNames[1], "Sanne");

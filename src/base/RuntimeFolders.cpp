@@ -1,0 +1,42 @@
+#include "base/RuntimeFolders.h"
+
+#include <system_error>
+
+namespace kwibo {
+namespace {
+
+bool holdsPictures(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(folder / "Beeld", error);
+}
+
+}  // namespace
+
+std::filesystem::path runtimeFolderOf(const std::filesystem::path& folder)
+{
+    if (holdsPictures(folder))
+        return folder;
+    const auto installed = (folder / ".." / "share" / "kwibo").lexically_normal();
+    return holdsPictures(installed) ? installed : folder;
+}
+
+std::filesystem::path runningProgramFolder()
+{
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : exe.parent_path();
+}
+
+RuntimeFolders::RuntimeFolders(const std::filesystem::path& programFolder)
+    : runtime_(runtimeFolderOf(programFolder)),
+      kind_(runtime_ == programFolder ? TreeKind::BesideProgram : TreeKind::Installed)
+{
+}
+
+std::filesystem::path RuntimeFolders::file(const char* folder, const std::string& name) const
+{
+    return runtime_ / folder / name;
+}
+
+}  // namespace kwibo
