@@ -198,4 +198,13 @@ bool isOutOfRoom(int error)
     return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
+bool mayWrite(const std::filesystem::path& path)
+{
+    const char* name = path.empty() ? "." : path.c_str();
+    struct stat status {};
+    if (::stat(name, &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 0222) == 0)
+        return false;
+    return ::access(name, W_OK) == 0;
+}
+
 }  // namespace kwibo

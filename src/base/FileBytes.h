@@ -72,4 +72,10 @@ bool overwriteFile(const std::filesystem::path& path, std::string_view bytes);
 // Whether an errno says that the disk or the user's share of it is full.
 bool isOutOfRoom(int error);
 
+// Whether this process may write into a folder or over a file (an empty path
+// stands for the current folder). A regular file without any write bit is
+// read-only by intent, also for a user whose privileges would let it be
+// written (root).
+bool mayWrite(const std::filesystem::path& path);
+
 }  // namespace kwibo

@@ -8,9 +8,6 @@
 #include <system_error>
 #include <utility>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace kwibo {
 namespace {
 
@@ -68,15 +65,6 @@ std::filesystem::path perUserScoreFolder(const char* xdgDataHome, const char* ho
     if (auto homeFolder = absoluteOrEmpty(home); !homeFolder.empty())
         return homeFolder / ".local" / "share" / "kwibo";
     return {};
-}
-
-bool mayWrite(const std::filesystem::path& path)
-{
-    // A file without any write bit is read-only by intent, also for root.
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 0222) == 0)
-        return false;
-    return ::access(path.c_str(), W_OK) == 0;
 }
 
 std::filesystem::path chooseScoreFile(const std::filesystem::path& runtimeFolder, TreeKind kind,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/FileBytes.h"
 #include "base/RuntimeFolders.h"
 #include "base/Warnings.h"
 
@@ -14,10 +15,9 @@ namespace kwibo {
 // Null pointers stand for unset variables.
 std::filesystem::path perUserScoreFolder(const char* xdgDataHome, const char* home);
 
-// Whether this process may write into a folder or over a file; a file without
-// any write bit is read-only by intent, also for root.
+// Whether this process may write into a folder or over a file: mayWrite, or
+// a stand-in that tests give.
 using WriteTest = std::function<bool(const std::filesystem::path&)>;
-bool mayWrite(const std::filesystem::path& path);
 
 // The top-10 file of a program whose run-time folders are in `runtimeFolder`,
 // a tree of the given kind.

@@ -10,7 +10,6 @@
 #include <system_error>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace kwibo {
 namespace {
@@ -84,11 +83,6 @@ std::filesystem::path linkTarget(std::filesystem::path path)
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
     return path;
-}
-
-bool writable(const std::filesystem::path& path)
-{
-    return ::access(path.empty() ? "." : path.c_str(), W_OK) == 0;
 }
 
 // Copies the table file to its backup name, made under a name of its own and
@@ -210,10 +204,7 @@ bool HighScoreFile::save(const HighScoreTable& table)
     const bool exists = ::stat(target.c_str(), &status) == 0;
     if (exists && !S_ISREG(status.st_mode))
         return false;
-    // Without any write bit the file is read-only by intent, also for a user
-    // whose privileges would let it be written.
-    const SaveSite site{exists, exists && ((status.st_mode & 0222) == 0 || !writable(target)),
-                        writable(target.parent_path())};
+    const SaveSite site{exists, exists && !mayWrite(target), mayWrite(target.parent_path())};
     const SaveRoute route = chooseSaveRoute(site);
     if (route == SaveRoute::LeaveAlone)
         return false;

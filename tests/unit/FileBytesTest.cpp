@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -92,6 +93,38 @@ TEST(FileBytes, WritesThatFailAreReported)
     const mode_t deviceMode = statusOf("/dev/full").st_mode;
     EXPECT_FALSE(writeNewFile(folder.path() / "full", "x", 0600));
     EXPECT_EQ(statusOf("/dev/full").st_mode, deviceMode) << "bits go on regular files only";
+}
+
+TEST(FileBytes, AFileWithoutAnyWriteBitIsReadOnlyWhoeverAsks)
+{
+    TempFolder folder;
+    const fs::path file = folder.path() / "file";
+    writeFile(file, "x");
+    const struct { const char* what; fs::perms mode; bool mayWrite; } cases[] = {
+        {"everyone may read, the owner write", fs::perms(0644), true},
+        {"only the owner", fs::perms(0600), true},
+        {"no write bit", fs::perms(0444), false},
+        {"no bit at all", fs::perms(0), false},
+    };
+    for (const auto& c : cases) {
+        fs::permissions(file, c.mode);
+        EXPECT_EQ(mayWrite(file), c.mayWrite) << c.what;
+    }
+    EXPECT_TRUE(mayWrite(folder.path()));
+    EXPECT_FALSE(mayWrite(folder.path() / "missing"));
+    EXPECT_EQ(mayWrite(""), mayWrite(".")) << "an empty path is the current folder";
+}
+
+TEST(FileBytes, AFolderMayBeWrittenWhenAFileCanBeMadeInIt)
+{
+    // Root makes files in a folder without write bits; the test tells what
+    // this process can do, whoever runs it.
+    TempFolder folder;
+    const fs::path locked = folder.path() / "locked";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms(0555));
+    const bool madeOne = static_cast<bool>(std::ofstream(locked / "probe"));
+    EXPECT_EQ(mayWrite(locked), madeOne);
 }
 
 TEST(FileBytes, OnlyRegularFilesAreRead)

@@ -1,5 +1,6 @@
 #include "files/HighScoreFile.h"
 
+#include "base/FileBytes.h"
 #include "base/RuntimeFolders.h"
 #include "base/ScoreFileLocation.h"
 #include "base/Warnings.h"
@@ -15,7 +16,6 @@
 
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace kwibo {
 namespace {
@@ -205,7 +205,7 @@ TEST_F(HighScoreFileTest, CleanFileMakesNoCopy)
 TEST_F(HighScoreFileTest, ReadOnlyFolderWithoutAFileGetsNone)
 {
     fs::permissions(folder.path() / "Data", fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access((folder.path() / "Data").c_str(), W_OK) == 0)
+    if (mayWrite(folder.path() / "Data"))
         GTEST_SKIP() << "running with privileges that write into read-only folders";
 
     EXPECT_FALSE(HighScoreFile(path, warnings).save(HighScoreTable{}));
@@ -367,7 +367,7 @@ TEST_F(HighScoreFileTest, WritableFileInAReadOnlyFolderIsRewrittenInPlace)
     struct stat before {};
     ::stat(path.c_str(), &before);
     fs::permissions(folder.path() / "Data", fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access((folder.path() / "Data").c_str(), W_OK) == 0)
+    if (mayWrite(folder.path() / "Data"))
         GTEST_SKIP() << "running with privileges that write into read-only folders; "
                         "HighScoreSaveRoute and FileBytes.Overwrite* cover this route";
 
