@@ -215,6 +215,14 @@ std::string encodeText(std::string_view utf8)
     return bytes;
 }
 
+std::string_view trimmed(std::string_view text, std::string_view blanks)
+{
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 std::size_t characterCount(std::string_view utf8)
 {
     std::size_t count = 0;

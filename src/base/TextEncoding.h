@@ -33,6 +33,9 @@ std::string_view withoutCutCharacter(std::string_view bytes);
 // and those bytes read back as the same text; otherwise the UTF-8 unchanged.
 std::string encodeText(std::string_view utf8);
 
+// The text without the characters of `blanks` at its start and at its end.
+std::string_view trimmed(std::string_view text, std::string_view blanks);
+
 // The number of characters (code points) of valid UTF-8 text.
 std::size_t characterCount(std::string_view utf8);
 

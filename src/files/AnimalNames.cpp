@@ -10,24 +10,19 @@
 namespace kwibo {
 namespace {
 
-std::string_view trimmed(std::string_view text)
-{
-    constexpr std::string_view kBlanks = " \t\r";
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
+// The blanks around a line and its two parts; a CR of a CR LF end stays on
+// the line when the text is split on LF.
+constexpr std::string_view kBlanks = " \t\r";
 
 void addAnimalName(AnimalNames& names, std::string_view line)
 {
-    line = trimmed(line);
+    line = trimmed(line, kBlanks);
     const auto equals = line.find('=');
     if (line.empty() || line.front() == '#' || equals == std::string_view::npos)
         return;
-    const std::string_view file = trimmed(line.substr(0, equals));
-    const std::string name = oneLineName(trimmed(line.substr(equals + 1)));
-    if (!file.empty() && !trimmed(name).empty())
+    const std::string_view file = trimmed(line.substr(0, equals), kBlanks);
+    const std::string name = oneLineName(trimmed(line.substr(equals + 1), kBlanks));
+    if (!file.empty() && !trimmed(name, kBlanks).empty())
         names.emplace(file, name);
 }
 

@@ -14,14 +14,8 @@
 namespace kwibo {
 namespace {
 
-std::string_view trimBlanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
+// The blanks around a field and of an empty line; the lines are split on CR and LF.
+constexpr std::string_view kBlanks = " \t";
 
 // A whole field as a finite decimal number, or nullopt.
 std::optional<double> readNumber(std::string_view field)
@@ -53,9 +47,9 @@ std::optional<Record> readRecord(std::string_view line)
     const auto rawName = line.substr(0, scoreComma);
     const auto rawScore = line.substr(scoreComma + 1, typeComma - scoreComma - 1);
     const auto rawType = line.substr(typeComma + 1);
-    auto name = trimBlanks(rawName);
-    const auto scoreField = trimBlanks(rawScore);
-    const auto typeField = trimBlanks(rawType);
+    auto name = trimmed(rawName, kBlanks);
+    const auto scoreField = trimmed(rawScore, kBlanks);
+    const auto typeField = trimmed(rawType, kBlanks);
 
     Record record;
     const bool quoted = name.size() >= 2 && name.front() == '"' && name.back() == '"';
@@ -109,7 +103,7 @@ HighScoreReadResult readHighScoreRecords(std::string_view text, HighScoreTable& 
         const auto end = text.find_first_of("\r\n");
         const auto line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (trimBlanks(line).empty())
+        if (trimmed(line, kBlanks).empty())
             continue;
         const auto record = readRecord(line);
         if (!record) {

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kwibo {
@@ -82,6 +83,21 @@ TEST(TextEncoding, CutCharacterAtTheEndIsLeftOut)
     };
     for (const auto& c : cases)
         EXPECT_EQ(withoutCutCharacter(c.bytes), c.kept) << c.bytes.size();
+}
+
+TEST(TextEncoding, TrimmingDropsOnlyTheGivenBlanksAndOnlyAtTheEnds)
+{
+    const struct { const char* what; std::string_view text; std::string_view blanks; std::string_view trimmed; } cases[] = {
+        {"blanks and tabs around", " \t Juf Anna\t ", " \t", "Juf Anna"},
+        {"inner blanks stay", "a \t b", " \t", "a \t b"},
+        {"a CR is no blank unless given", "\r x \r", " \t", "\r x \r"},
+        {"a CR that is given", "\r x \r", " \t\r", "x"},
+        {"only blanks", " \t \t", " \t", ""},
+        {"nothing", "", " \t", ""},
+        {"nothing to drop", "x", " \t", "x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(trimmed(c.text, c.blanks), c.trimmed) << c.what;
 }
 
 TEST(TextEncoding, FirstCharactersNeverSplitACharacter)
