@@ -1,5 +1,7 @@
 #include "base/FileBytes.h"
 
+#include "base/TextEncoding.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <random>
@@ -138,6 +140,14 @@ std::optional<FileHead> readFileHead(const std::filesystem::path& path, std::siz
         return std::nullopt;
     auto head = readUpTo(fd, limit);
     ::close(fd);
+    return head;
+}
+
+std::optional<FileHead> readTextHead(const std::filesystem::path& path, std::size_t limit)
+{
+    auto head = readFileHead(path, limit);
+    if (head && head->cut)
+        head->bytes.resize(withoutCutCharacter(head->bytes).size());
     return head;
 }
 

@@ -40,6 +40,10 @@ struct FileHead {
 // is not one or cannot be opened or read.
 std::optional<FileHead> readFileHead(const std::filesystem::path& path, std::size_t limit);
 
+// readFileHead for a text file: when the file goes on past the bound, a
+// UTF-8 character cut there is left out, so the bytes still read as UTF-8.
+std::optional<FileHead> readTextHead(const std::filesystem::path& path, std::size_t limit);
+
 // The whole content of a regular file, or nullopt when it is not one or
 // cannot be opened or read.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);

@@ -37,10 +37,10 @@ HelpFile readHelpLines(const std::filesystem::path& path, Warnings& warnings)
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error)
         return {};
-    const auto head = readFileHead(path, kMaxHelpFileBytes);
+    const auto head = readTextHead(path, kMaxHelpFileBytes);
     if (!head)
         return {HelpFileStatus::Unreadable, {}, false};
-    HelpFile help = readHelpText(head->cut ? withoutCutCharacter(head->bytes) : head->bytes);
+    HelpFile help = readHelpText(head->bytes);
     help.cut = help.cut || head->cut;
     if (help.cut)
         warnings.warnOnce("long help " + path.string(),

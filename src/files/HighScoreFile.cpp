@@ -150,13 +150,11 @@ bool HighScoreFile::load(HighScoreTable& table)
         keepCopyBeforeSave_ = false;
         return true;
     }
-    const auto head = readFileHead(path_, kMaxHighScoreFileBytes);
+    const auto head = readTextHead(path_, kMaxHighScoreFileBytes);
     if (head && head->cut)
         warnings_.warnOnce("long table " + path_.string(),
                            path_.string() + " is larger than 64 KiB; only its first 64 KiB are read");
-    const bool clean =
-        head && readHighScoreRecords(decodeText(head->cut ? withoutCutCharacter(head->bytes) : head->bytes), table).clean
-        && !head->cut;
+    const bool clean = head && readHighScoreRecords(decodeText(head->bytes), table).clean && !head->cut;
     keepCopyBeforeSave_ = !clean;
     return clean;
 }

@@ -50,6 +50,26 @@ TEST(FileBytes, HeadStopsAtTheBoundAndTellsWhetherMoreFollows)
     EXPECT_FALSE(readFileHead(folder.path() / "missing", 10));
 }
 
+TEST(FileBytes, TextHeadLeavesOutACharacterCutAtTheBound)
+{
+    TempFolder folder;
+    const fs::path path = folder.path() / "file";
+    const struct { const char* what; std::string bytes; std::size_t limit; std::string head; } cases[] = {
+        {"cut inside a two-byte character", "a\xC3\xB1" "b", 2, "a"},
+        {"cut after a whole character", "a\xC3\xB1" "b", 3, "a\xC3\xB1"},
+        {"cut inside a four-byte character", "ab\xF0\x9F\x90\x9F", 5, "ab"},
+        {"a whole file is kept as it is, also a broken end", "a\xC3", 2, "a\xC3"},
+    };
+    for (const auto& c : cases) {
+        writeFile(path, c.bytes);
+        const auto head = readTextHead(path, c.limit);
+        ASSERT_TRUE(head) << c.what;
+        EXPECT_EQ(head->bytes, c.head) << c.what;
+        EXPECT_EQ(head->cut, c.bytes.size() > c.limit) << c.what;
+    }
+    EXPECT_FALSE(readTextHead(folder.path() / "missing", 10));
+}
+
 TEST(FileBytes, NewFileGetsTheGivenBitsWhateverTheUmask)
 {
     TempFolder folder;
