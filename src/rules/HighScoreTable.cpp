@@ -9,8 +9,7 @@ namespace kwibo {
 
 bool HighScoreTable::InsertScore(std::string& playerName, double score, int exerciseType)
 {
-    if (playerName.empty())
-        playerName = kDefaultPlayerName;
+    playerName = playerNameOrDefault(playerName);
     if (!(score > HighScores[kEntryCount]))
         return false;
     int place = 1;

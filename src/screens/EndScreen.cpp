@@ -69,7 +69,7 @@ EndScreen::EndScreen(const QString& playerName, std::function<void()> endProgram
 void EndScreen::Form_Load(const RuntimeFolders& folders, Warnings& warnings)
 {
     // The name is shown as typed, as plain text, and the label grows to fit it.
-    lblNaam->setText(playerName_.isEmpty() ? QString::fromUtf8(kDefaultPlayerName) : playerName_);
+    lblNaam->setText(QString::fromStdString(playerNameOrDefault(playerName_.toStdString())));
     lblNaam->adjustSize();
     imgEinde->loadPicture(QString::fromStdString(folders.file("Beeld", "kwibo.gif").string()), warnings);
 }

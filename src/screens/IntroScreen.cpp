@@ -107,10 +107,8 @@ QString askPlayerName(const TwipsLayout& opener)
     if (auto* field = box.findChild<QLineEdit*>())
         field->setMaxLength(static_cast<int>(kMaxNameCharacters));
     // A pasted name may hold line breaks; the name is kept as one line.
-    const QString name = box.exec() == QDialog::Accepted
-                             ? QString::fromStdString(oneLineName(box.textValue().toStdString()))
-                             : QString();
-    return name.isEmpty() ? QString::fromUtf8(kDefaultPlayerName) : name;
+    const std::string name = box.exec() == QDialog::Accepted ? oneLineName(box.textValue().toStdString()) : std::string();
+    return QString::fromStdString(playerNameOrDefault(name));
 }
 
 }  // namespace kwibo
