@@ -4,16 +4,16 @@
 #include <QMessageBox>
 
 #include "widgets/BoxPlacement.h"
+#include "widgets/Twips.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kwibo {
 
 QFont boxFont(double scale)
 {
     QFont font = QApplication::font();
-    font.setPixelSize(static_cast<int>(std::lround(9 * 96.0 / 72.0 * std::max(1.0, scale))));
+    font.setPixelSize(fontPixels(9, std::max(1.0, scale)));
     return font;
 }
 

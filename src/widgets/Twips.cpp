@@ -33,13 +33,18 @@ FontSpec arial(double points, FontStyle style)
     return {.points = points, .style = style};
 }
 
+int fontPixels(double points, double scale)
+{
+    return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0 * scale)));
+}
+
 QFont scaledFont(const FontSpec& spec, double scale)
 {
     QFont font(spec.family);
     if (!spec.fallbacks.isEmpty())
         font.setFamilies(QStringList{spec.family} + spec.fallbacks);
     font.setStyleHint(spec.hint);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.points * 96.0 / 72.0 * scale))));
+    font.setPixelSize(fontPixels(spec.points, scale));
     font.setBold(spec.style.bold);
     font.setUnderline(spec.style.underline);
     return font;

@@ -37,6 +37,9 @@ struct FontSpec {
     QFont::StyleHint hint = QFont::AnyStyle;
 };
 FontSpec arial(double points, FontStyle style = {});
+// The pixel size of a font of `points` points at a scale: 96 dots per inch
+// times the scale, never below one pixel.
+int fontPixels(double points, double scale);
 QFont scaledFont(const FontSpec& spec, double scale = 1.0);
 
 // A colour written as &H00BBGGRR&. System colours (&H80000000& and up) take

@@ -16,6 +16,15 @@
 namespace kwibo {
 namespace {
 
+TEST(FontsTest, PointsBecomePixelsAt96DotsPerInchTimesTheScale)
+{
+    const struct { double points; double scale; int pixels; } cases[] = {
+        {12, 1.0, 16}, {8.25, 1.0, 11}, {9, 2.0, 24}, {20.25, 1.5, 41}, {12, 0.5, 8}, {0.2, 0.5, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fontPixels(c.points, c.scale), c.pixels) << c.points << " pt at scale " << c.scale;
+}
+
 TEST(FontsTest, EveryMusicChoiceFitsItsOptionWholeAtEveryScale)
 {
     // The captions of the music panel with the widths of their options, in twips.
