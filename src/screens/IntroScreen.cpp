@@ -40,7 +40,7 @@ IntroScreen::IntroScreen(Game& game)
     layout_.apply(screen ? TwipsLayout::scaleFor(available.size()) : 1.0, {});
     setFixedSize(layout_.pixels(6495), layout_.pixels(5085));
     if (screen)
-        move(available.center() - rect().center());
+        centreOn(*this, available);
 
     FrameIntro = layout_.place(new CaptionFrame(this, QStringLiteral("FrameIntro"), QString()), {240, 120, 6000, 4770});
     FrameIntro->setLook(vbColor(palette::kFormGrey), Qt::black);

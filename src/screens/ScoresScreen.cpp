@@ -12,6 +12,7 @@
 #include "screens/Game.h"
 #include "widgets/Controls.h"
 #include "widgets/Palette.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/Twips.h"
 
 namespace kwibo {
@@ -92,7 +93,7 @@ ScoresScreen::ScoresScreen(Game& game)
     setBackground(this, vbColor(palette::kFormGrey));
     setFixedSize(twips(kWidth), twips(kHeight));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        centreOn(*this, screen->availableGeometry());
 
     const LabelLook heading{.color = vbColor(palette::kNavy), .font = arial(15.75, {.bold = false, .underline = true})};
     Label3 = makeLabel(layout_, this, QStringLiteral("Label3"), QStringLiteral("Gebruikers :"), {600, 120, 1935, 375},
@@ -145,7 +146,7 @@ void ScoresScreen::showOver(const QWidget& opener, double scale)
 {
     layout_.apply(scale, {});
     setFixedSize(twips(kWidth, scale), twips(kHeight, scale));
-    move(opener.frameGeometry().center() - rect().center());
+    centreOn(*this, opener.frameGeometry());
     show();
     raise();
 }

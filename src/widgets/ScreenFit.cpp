@@ -62,4 +62,9 @@ void showFillingScreen(QWidget* window, const QWidget* near)
     window->showMaximized();
 }
 
+void centreOn(QWidget& window, const QRect& area)
+{
+    window.move(area.center() - window.rect().center());
+}
+
 }  // namespace kwibo

@@ -1,5 +1,6 @@
 #pragma once
 
+class QRect;
 class QWidget;
 
 namespace kwibo {
@@ -10,5 +11,9 @@ namespace kwibo {
 // takes its display's available area itself, and takes it again whenever it
 // moves to another display or that display's size changes.
 void showFillingScreen(QWidget* window, const QWidget* near = nullptr);
+
+// Moves a window so that its middle lies on the middle of `area`, given on
+// the desktop.
+void centreOn(QWidget& window, const QRect& area);
 
 }  // namespace kwibo
