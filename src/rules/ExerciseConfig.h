@@ -3,19 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/TwipsRect.h"
+
 namespace kwibo {
-
-struct TwipPoint {
-    int left;
-    int top;
-};
-
-struct TwipRect {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 // Everything in which the two exercise screens differ. One screen class reads
 // its layout and rules from one of these tables.
@@ -30,13 +20,13 @@ struct ExerciseConfig {
     int largestDraw;          // the show draw runs 1..largestDraw, showing draw + 1 animals
     std::vector<std::string> backgrounds;
     std::string animalPrefix;  // "dier" or "dierB"
-    std::vector<TwipPoint> gridSlots;    // inside the answer frame
-    std::vector<TwipPoint> scenePlaces;  // on the form
-    TwipRect answerFrame;
+    std::vector<TwipsPoint> gridSlots;    // inside the answer frame
+    std::vector<TwipsPoint> scenePlaces;  // on the form
+    TwipsRect answerFrame;
     unsigned answerFrameColor;  // &H00BBGGRR&
-    TwipPoint checkButton;      // in the answer frame
-    TwipPoint scoreCaption;     // "je punten :", in the answer frame
-    TwipPoint scoreLabel;       // in the answer frame
+    TwipsPoint checkButton;      // in the answer frame
+    TwipsPoint scoreCaption;     // "je punten :", in the answer frame
+    TwipsPoint scoreLabel;       // in the answer frame
     bool hasCountdown;          // progress bar and answer countdown
     bool hasTitlePicture;       // img02
     int infoLeft;               // kNoInfoButton on exercise 2

@@ -5,18 +5,18 @@
 
 namespace kwibo {
 
-std::optional<int> gridNeighbour(const std::vector<TwipPoint>& slots, int from, GridDirection direction)
+std::optional<int> gridNeighbour(const std::vector<TwipsPoint>& slots, int from, GridDirection direction)
 {
     if (from < 0 || from >= static_cast<int>(slots.size()))
         return std::nullopt;
-    const TwipPoint start = slots[from];
+    const TwipsPoint start = slots[from];
     const bool alongRow = direction == GridDirection::Left || direction == GridDirection::Right;
     const bool forward = direction == GridDirection::Right || direction == GridDirection::Down;
 
     std::optional<int> nearest;
     int nearestDistance = 0;
     for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
-        const TwipPoint slot = slots[i];
+        const TwipsPoint slot = slots[i];
         const bool inLine = alongRow ? slot.top == start.top : slot.left == start.left;
         const int offset = alongRow ? slot.left - start.left : slot.top - start.top;
         const int distance = forward ? offset : -offset;
@@ -28,7 +28,7 @@ std::optional<int> gridNeighbour(const std::vector<TwipPoint>& slots, int from, 
     return nearest;
 }
 
-std::vector<int> gridReadingOrder(const std::vector<TwipPoint>& slots)
+std::vector<int> gridReadingOrder(const std::vector<TwipsPoint>& slots)
 {
     std::vector<int> order(slots.size());
     std::iota(order.begin(), order.end(), 0);

@@ -15,10 +15,10 @@ enum class GridDirection { Left, Right, Up, Down };
 // The nearest slot beside `from` in `direction` within its row (Left, Right)
 // or its column (Up, Down), passing over places where no slot stands; nullopt
 // at the edge of the grid, which never wraps round.
-std::optional<int> gridNeighbour(const std::vector<TwipPoint>& slots, int from, GridDirection direction);
+std::optional<int> gridNeighbour(const std::vector<TwipsPoint>& slots, int from, GridDirection direction);
 
 // The slot indexes as they are read: rows from top to bottom, each row from
 // left to right. The first is the top-left slot.
-std::vector<int> gridReadingOrder(const std::vector<TwipPoint>& slots);
+std::vector<int> gridReadingOrder(const std::vector<TwipsPoint>& slots);
 
 }  // namespace kwibo

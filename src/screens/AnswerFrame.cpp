@@ -17,19 +17,18 @@ namespace kwibo {
 AnswerFrame::AnswerFrame(QWidget& screen, TwipsLayout& layout, const ExerciseConfig& config)
     : CaptionFrame(&screen, QStringLiteral("fraDier"), QStringLiteral("klik op de dieren die je zag "))
 {
-    const TwipRect place = config.answerFrame;
-    placeFrame(layout, this, {place.left, place.top, place.width, place.height}, arial(15.75));
+    placeFrame(layout, this, config.answerFrame, arial(15.75));
     setLook(vbColor(config.answerFrameColor), vbColor(palette::kNavy));
 
     const auto slotMark = [&](const QString& name, int i, const QColor& colour) {
-        const TwipPoint slot = config.gridSlots[i];
+        const TwipsPoint slot = config.gridSlots[i];
         auto* mark = layout.place(new RectShape(this, name.arg(i)), {slot.left, slot.top, 1035, 1050});
         mark->setBorder(colour, 3);
         followScale(layout, mark);
         return mark;
     };
     for (int i = 0; i < config.animalCount; ++i) {
-        const TwipPoint slot = config.gridSlots[i];
+        const TwipsPoint slot = config.gridSlots[i];
         imgDier.push_back(layout.place(new ImageBox(this, QStringLiteral("imgDier%1").arg(i)),
                                        {slot.left, slot.top, 1035, 1050}));
     }

@@ -26,9 +26,8 @@ void ExerciseScreen::on_cmdControleer_clicked()
     // Qt lays out the CR LF pairs of the text as plain line breaks.
     const ResultMessage message = resultMessage(correct);
     // The box opens beside the answer frame, whose marks the child looks at.
-    const TwipRect frame = config_.answerFrame;
     showMessage(layout_, QString::fromStdString(message.title), QString::fromStdString(message.text),
-                TwipsRect{frame.left, frame.top, frame.width, frame.height});
+                config_.answerFrame);
 
     {
         // Another copy of the game that checks at the same moment waits, and

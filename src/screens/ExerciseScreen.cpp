@@ -85,7 +85,7 @@ void ExerciseScreen::buildPlayArea()
     if (config_.hasTitlePicture)
         img02 = layout_.place(new ImageBox(this, QStringLiteral("img02")), {5400, 2280, 3705, 2265});
     for (int i = 0; i < config_.animalCount; ++i) {
-        const TwipPoint place = config_.scenePlaces[i];
+        const TwipsPoint place = config_.scenePlaces[i];
         imgDierB.push_back(layout_.place(new ImageBox(this, QStringLiteral("imgDierB%1").arg(i)),
                                          {place.left, place.top, 1995, 1890}));
     }

@@ -50,7 +50,7 @@ HelpScreen::HelpScreen(const RuntimeFolders& folders, Warnings& warnings, QWidge
     , helpFile_(helpFilePath(folders))
     , warnings_(warnings)
     , scale_(scale)
-    , home_(playAreaTopLeft + twipsPoint(3000, 2400, scale))
+    , home_(playAreaTopLeft + twips(TwipsPoint{3000, 2400}, scale))
     , textFont_(scaledFont(arial(kTextPoints)))
 {
     setObjectName(QStringLiteral("frmHelp"));
@@ -60,7 +60,7 @@ HelpScreen::HelpScreen(const RuntimeFolders& folders, Warnings& warnings, QWidge
     layout_.apply(scale, {});
     setFixedSize(twips(8415, scale), twips(4920, scale));
 
-    const QRect surfacePlace = twipsRect(0, 0, 8415, 4215, scale);
+    const QRect surfacePlace = twips(TwipsRect{0, 0, 8415, 4215}, scale);
     picEinde = new FrameSurface(this, QStringLiteral("picEinde"), surfacePlace, vbColor(palette::kBlack));
     picBuffer = QPixmap(surfacePlace.size());
     picBackBuffer = QPixmap(surfacePlace.size());

@@ -13,14 +13,14 @@ int twips(int value, double scale)
     return static_cast<int>(std::lround(value * scale / kTwipsPerPixel));
 }
 
-QRect twipsRect(int left, int top, int width, int height, double scale)
+QRect twips(const TwipsRect& where, double scale)
 {
-    return {twips(left, scale), twips(top, scale), twips(width, scale), twips(height, scale)};
+    return {twips(where.left, scale), twips(where.top, scale), twips(where.width, scale), twips(where.height, scale)};
 }
 
-QPoint twipsPoint(int left, int top, double scale)
+QPoint twips(TwipsPoint where, double scale)
 {
-    return {twips(left, scale), twips(top, scale)};
+    return {twips(where.left, scale), twips(where.top, scale)};
 }
 
 int scaledBorder(int width, double scale)

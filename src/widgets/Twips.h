@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "base/TwipsRect.h"
+
 namespace kwibo {
 
 // Every place and size of the screens is written in twips and goes through
@@ -16,8 +18,8 @@ namespace kwibo {
 constexpr double kTwipsPerPixel = 15.0;
 
 int twips(int value, double scale = 1.0);
-QRect twipsRect(int left, int top, int width, int height, double scale = 1.0);
-QPoint twipsPoint(int left, int top, double scale = 1.0);
+QRect twips(const TwipsRect& where, double scale = 1.0);
+QPoint twips(TwipsPoint where, double scale = 1.0);
 
 // A border or line width of the form at a scale: never thinner than one pixel.
 int scaledBorder(int width, double scale);

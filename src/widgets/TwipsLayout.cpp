@@ -100,7 +100,7 @@ TwipsLayout::Entry& TwipsLayout::entryFor(QWidget* control)
 
 QRect TwipsLayout::pixels(const TwipsRect& where) const
 {
-    return twipsRect(where.left, where.top, where.width, where.height, scale_);
+    return twips(where, scale_);
 }
 
 QRect TwipsLayout::playArea() const

@@ -9,18 +9,12 @@
 #include <optional>
 #include <vector>
 
+#include "base/TwipsRect.h"
 #include "widgets/Twips.h"
 
 class QLabel;
 
 namespace kwibo {
-
-struct TwipsRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
 
 // The play area of one screen: its scale factor, where it lies in the
 // screen, and the twips places, fonts and other scaled looks of its controls.

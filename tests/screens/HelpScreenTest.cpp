@@ -57,7 +57,7 @@ TEST_F(HelpScreenTest, OneLineStartsAgainOnceItsTopHasPassedMinus25AndSluitenSta
     writeHelp("Welkom bij Kwibo\r\n");
     HelpScreen* help = openHelp();
     EXPECT_EQ(help->windowTitle(), QStringLiteral("   UITLEG  BIJ  KWIBO"));
-    const QPoint home = twipsPoint(3000, 2400);
+    const QPoint home = twips(TwipsPoint{3000, 2400});
     EXPECT_EQ(help->pos(), home);
     help->move(home + QPoint(200, 150));
 
@@ -158,7 +158,7 @@ TEST_F(HelpScreenTest, FrameShowsTheTextOverABlueToBlackGradient)
     // Tick 50 draws the first line with its top at 250 and the second at 268, both white.
     tick(help, 50);
     const QImage frame = shownFrame(help);
-    ASSERT_EQ(frame.size(), twipsRect(0, 0, 8415, 4215).size());
+    ASSERT_EQ(frame.size(), twips(TwipsRect{0, 0, 8415, 4215}).size());
 
     EXPECT_EQ(frame.pixelColor(0, 0), QColor(0, 0, 255));
     const QColor bottom = frame.pixelColor(0, frame.height() - 1);

@@ -21,11 +21,11 @@ constexpr auto Down = GridDirection::Down;
 //   8 . . .
 TEST(GridNavigation, MovesToTheNeighbourAsThePicturesStand)
 {
-    const std::vector<TwipPoint>& one = exerciseOne().gridSlots;
-    const std::vector<TwipPoint>& two = exerciseTwo().gridSlots;
+    const std::vector<TwipsPoint>& one = exerciseOne().gridSlots;
+    const std::vector<TwipsPoint>& two = exerciseTwo().gridSlots;
     const struct {
         const char* what;
-        const std::vector<TwipPoint>& slots;
+        const std::vector<TwipsPoint>& slots;
         int from;
         GridDirection direction;
         std::optional<int> to;
@@ -57,7 +57,7 @@ TEST(GridNavigation, MovesToTheNeighbourAsThePicturesStand)
 TEST(GridNavigation, PassesOverPlacesWhereNoPictureStands)
 {
     // One row with a gap after the first picture, one column with a gap.
-    const std::vector<TwipPoint> slots = {{0, 0}, {3000, 0}, {1000, 0}, {0, 2000}};
+    const std::vector<TwipsPoint> slots = {{0, 0}, {3000, 0}, {1000, 0}, {0, 2000}};
     EXPECT_EQ(gridNeighbour(slots, 0, Right), 2);
     EXPECT_EQ(gridNeighbour(slots, 2, Right), 1);
     EXPECT_EQ(gridNeighbour(slots, 1, Left), 2);
