@@ -23,8 +23,8 @@ AnswerFrame::AnswerFrame(QWidget& screen, TwipsLayout& layout, const ExerciseCon
     const auto slotMark = [&](const QString& name, int i, const QColor& colour) {
         const TwipsPoint slot = config.gridSlots[i];
         auto* mark = layout.place(new RectShape(this, name.arg(i)), {slot.left, slot.top, 1035, 1050});
-        mark->setBorder(colour, 3);
-        followScale(layout, mark);
+        mark->setBorderColor(colour);
+        layout.setLineWidth(mark, &RectShape::setBorderWidth, 3);
         return mark;
     };
     for (int i = 0; i < config.animalCount; ++i) {

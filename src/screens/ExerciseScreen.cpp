@@ -105,8 +105,8 @@ void ExerciseScreen::buildToolbar()
 {
     auto* shp1 = layout_.place(new RectShape(this, QStringLiteral("shp1")), {240, 7440, config_.toolbarWidth, 855});
     shp1->setFill(vbColor(palette::kLightYellow));
-    shp1->setBorder(Qt::black, 1);
-    followScale(layout_, shp1);
+    shp1->setBorderColor(Qt::black);
+    layout_.setLineWidth(shp1, &RectShape::setBorderWidth, 1);
 
     if (config_.infoLeft != ExerciseConfig::kNoInfoButton)
         imgInfo = makeToolbarIcon(QStringLiteral("imgInfo"), config_.infoLeft, QStringLiteral("info"),

@@ -57,7 +57,7 @@ HelpScreen::HelpScreen(const RuntimeFolders& folders, Warnings& warnings, QWidge
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
     setBackground(this, vbColor(palette::kFormGrey));
-    layout_.apply(scale, {});
+    layout_.setScale(scale);
     setFixedSize(twips(8415, scale), twips(4920, scale));
 
     const QRect surfacePlace = twips(TwipsRect{0, 0, 8415, 4215}, scale);

@@ -37,7 +37,7 @@ IntroScreen::IntroScreen(Game& game)
     setBackground(this, vbColor(palette::kFormGrey));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    layout_.apply(screen ? TwipsLayout::scaleFor(available.size()) : 1.0, {});
+    layout_.setScale(screen ? TwipsLayout::scaleFor(available.size()) : 1.0);
     setFixedSize(layout_.pixels(6495), layout_.pixels(5085));
     if (screen)
         centreOn(*this, available);

@@ -144,7 +144,7 @@ void ScoresScreen::showLines()
 
 void ScoresScreen::showOver(const QWidget& opener, double scale)
 {
-    layout_.apply(scale, {});
+    layout_.setScale(scale);
     setFixedSize(twips(kWidth, scale), twips(kHeight, scale));
     centreOn(*this, opener.frameGeometry());
     show();

@@ -7,7 +7,6 @@
 
 #include "widgets/CaptionFrame.h"
 #include "widgets/OutlinedLabel.h"
-#include "widgets/RectShape.h"
 
 namespace kwibo {
 namespace {
@@ -41,7 +40,7 @@ QLabel* makeLabel(TwipsLayout& layout, QWidget* parent, const QString& name, con
     QLabel* label = nullptr;
     if (look.outline) {
         auto* outlined = new OutlinedLabel(parent);
-        layout.onApply([outlined, &layout] { outlined->setOutlineWidth(scaledBorder(1, layout.scale())); });
+        layout.setLineWidth(outlined, &OutlinedLabel::setOutlineWidth, 1);
         label = outlined;
     } else {
         label = new QLabel(parent);
@@ -98,12 +97,7 @@ void placeFrame(TwipsLayout& layout, CaptionFrame* frame, const TwipsRect& place
 {
     layout.place(frame, place);
     layout.setFont(frame, font);
-    layout.onApply([frame, &layout] { frame->setEdgeWidth(scaledBorder(1, layout.scale())); });
-}
-
-void followScale(TwipsLayout& layout, RectShape* shape)
-{
-    layout.onApply([shape, &layout] { shape->setScale(layout.scale()); });
+    layout.setLineWidth(frame, &CaptionFrame::setEdgeWidth, 1);
 }
 
 }  // namespace kwibo

@@ -16,7 +16,6 @@ class QWidget;
 namespace kwibo {
 
 class CaptionFrame;
-class RectShape;
 
 struct LabelLook {
     QColor color;
@@ -45,9 +44,6 @@ void pressOnEnter(QWidget* area, QPushButton* button);
 
 // Places a frame with its caption's font; its edge lines grow with the layout's scale.
 void placeFrame(TwipsLayout& layout, CaptionFrame* frame, const TwipsRect& place, const FontSpec& font);
-
-// Keeps a shape's border width in step with the layout's scale.
-void followScale(TwipsLayout& layout, RectShape* shape);
 
 // Fills a widget's background with a solid colour.
 void setBackground(QWidget* widget, const QColor& color);

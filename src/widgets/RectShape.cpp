@@ -15,16 +15,9 @@ RectShape::RectShape(QWidget* parent, const QString& name)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void RectShape::setBorder(const QColor& color, int width)
+void RectShape::setBorderWidth(int width)
 {
-    borderColor_ = color;
     borderWidth_ = width;
-    update();
-}
-
-void RectShape::setScale(double scale)
-{
-    scale_ = scale;
     update();
 }
 
@@ -52,9 +45,8 @@ void RectShape::paintEvent(QPaintEvent*)
     if (fill_)
         painter.fillRect(rect(), *fill_);
     if (borderWidth_ > 0) {
-        const int width = scaledBorder(borderWidth_, scale_);
-        const int half = width / 2;
-        painter.setPen(QPen(borderColor_, width, dashed_ ? Qt::DashLine : Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        const int half = borderWidth_ / 2;
+        painter.setPen(QPen(borderColor_, borderWidth_, dashed_ ? Qt::DashLine : Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(half, half, -half - 1, -half - 1));
     }

@@ -17,9 +17,8 @@ class RectShape : public QWidget {
 public:
     RectShape(QWidget* parent, const QString& name);
 
-    // A border width is given at scale 1 and drawn at the screen's scale.
-    void setBorder(const QColor& color, int width);
-    void setScale(double scale);
+    // The border's width in pixels; none while it is 0.
+    void setBorderWidth(int width);
     void setBorderColor(const QColor& color);
     QColor borderColor() const { return borderColor_; }
     void setFill(const QColor& color);
@@ -33,7 +32,6 @@ protected:
 private:
     QColor borderColor_ = Qt::black;
     int borderWidth_ = 0;
-    double scale_ = 1.0;
     std::optional<QColor> fill_;
     bool dashed_ = false;
 };

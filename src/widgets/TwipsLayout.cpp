@@ -7,13 +7,13 @@
 #include <algorithm>
 
 namespace kwibo {
-namespace {
 
 // Fits a layout whenever its screen is shown or resized while shown, and
-// when the screen's window moves to another display.
-class SizeWatch : public QObject {
+// when the screen's window moves to another display. The layout owns it
+// alone: it is no child of the screen.
+class TwipsLayout::SizeWatch : public QObject {
 public:
-    SizeWatch(QWidget* screen, TwipsLayout& layout) : QObject(screen), screen_(screen), layout_(layout)
+    SizeWatch(QWidget* screen, TwipsLayout& layout) : screen_(screen), layout_(layout)
     {
         screen->installEventFilter(this);
     }
@@ -44,14 +44,9 @@ private:
     bool watching_ = false;
 };
 
-}  // namespace
-
 TwipsLayout::TwipsLayout(QWidget* screen) : screen_(screen) {}
 
-TwipsLayout::~TwipsLayout()
-{
-    delete sizeWatch_;
-}
+TwipsLayout::~TwipsLayout() = default;
 
 double TwipsLayout::scaleFor(QSize client)
 {
@@ -126,7 +121,12 @@ void TwipsLayout::layOut(const Entry& entry) const
 void TwipsLayout::followWindowSize()
 {
     if (!sizeWatch_)
-        sizeWatch_ = new SizeWatch(screen_, *this);
+        sizeWatch_ = std::make_unique<SizeWatch>(screen_, *this);
+}
+
+void TwipsLayout::setScale(double scale)
+{
+    apply(scale, {});
 }
 
 void TwipsLayout::fitToScreen(bool force)

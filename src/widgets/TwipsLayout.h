@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -55,20 +56,31 @@ public:
     void setFont(QWidget* control, const FontSpec& font);
     // The label grows or shrinks to its text after each layout, keeping its left edge.
     void fitToText(QLabel* label);
-    // Runs after every layout, for looks that are not a place or a font
-    // (border widths, pictures decoded for their shown size, pointers).
+    // Gives the control a line width of the forms, `width` pixels at scale 1,
+    // through its setter now and at every later scale; never thinner than
+    // one pixel.
+    template <class Control>
+    void setLineWidth(Control* control, void (Control::*set)(int), int width)
+    {
+        onApply([this, kept = QPointer<Control>(control), set, width] {
+            if (kept)
+                (kept->*set)(scaledBorder(width, scale_));
+        });
+    }
+    // Runs after every layout, for looks that are not a place, a font or a
+    // line width (pictures decoded for their shown size, pointers).
     void onApply(std::function<void()> adjust);
 
-    // From now on the play area follows the screen's client size: scaled to
-    // fit and centred when the screen is shown, whenever its size changes
-    // while it is shown, and when its window moves to another display. A
-    // hidden screen keeps its layout until it is shown.
+    // The scale is set one of two ways, once per screen:
+    // - the play area follows the screen's client size: scaled to fit and
+    //   centred when the screen is shown, whenever its size changes while it
+    //   is shown, and when its window moves to another display. A hidden
+    //   screen keeps its layout until it is shown;
     void followWindowSize();
-    // Fits the play area to the screen's client size now. Lays everything out
-    // when the scale or the place changed, or always when forced (the
-    // display's pixel ratio may have changed).
-    void fitToScreen(bool force = false);
-    void apply(double scale, QPoint origin);
+    // - or a window sized from the scale (a box-like screen at its opener's
+    //   scale, the splash at its display's) has the play area at its top-left
+    //   corner at this scale.
+    void setScale(double scale);
 
     // A length and a rect of the forms in pixels at the current scale; the
     // rect is relative to the control's parent, as place() puts it.
@@ -76,12 +88,18 @@ public:
     QRect pixels(const TwipsRect& where) const;
 
 private:
+    class SizeWatch;
     struct Entry {
         QPointer<QWidget> control;
         std::optional<TwipsRect> place;
         std::optional<FontSpec> font;
         bool fitText = false;
     };
+    // Fits the play area to the screen's client size now. Lays everything out
+    // when the scale or the place changed, or always when forced (the
+    // display's pixel ratio may have changed).
+    void fitToScreen(bool force = false);
+    void apply(double scale, QPoint origin);
     void placeControl(QWidget* control, TwipsRect where);
     Entry& entryFor(QWidget* control);
     void layOut(const Entry& entry) const;
@@ -91,7 +109,7 @@ private:
     QPoint origin_;
     std::vector<Entry> entries_;
     std::vector<std::function<void()>> adjustments_;
-    QObject* sizeWatch_ = nullptr;
+    std::unique_ptr<SizeWatch> sizeWatch_;
 };
 
 }  // namespace kwibo
