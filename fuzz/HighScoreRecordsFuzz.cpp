@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result.recordsRead < 0 || result.recordsRead > HighScoreTable::kEntryCount)
         std::abort();
     for (int i = 1; i <= HighScoreTable::kEntryCount; ++i) {
-        if (table.ListLine(i).empty() || oneLineName(table.HighNames[i]) != table.HighNames[i])
+        if (table.listLine(i).empty() || oneLineName(table.HighNames[i]) != table.HighNames[i])
             std::abort();
     }
 

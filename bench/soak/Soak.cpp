@@ -90,7 +90,7 @@ int main(int argc, char** argv)
     click(part(screen.get(), QStringLiteral("cmdStarten")));
     for (int turn = 1; turn <= turns; ++turn) {
         screen->on_tmrTijd_timeout();
-        const std::vector<std::string>& solution = screen->turn().Solution();
+        const std::vector<std::string>& solution = screen->turn().solution();
         click(part(screen.get(), QStringLiteral("imgDier") + QString::fromStdString(solution[0])));
         click(part(screen.get(), QStringLiteral("imgDier") + QString::number((std::stoi(solution[0]) + 1) % 9)));
         // The check starts the next turn when its box is closed.

@@ -4,7 +4,7 @@
 
 namespace kwibo {
 
-void GameSounds::LoadSounds()
+void GameSounds::loadSounds()
 {
     GoodSound = LoadSound(folders_.file("Geluid", "goed.wav"));
     WrongSound = LoadSound(folders_.file("Geluid", "fout.wav"));

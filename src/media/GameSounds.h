@@ -21,7 +21,7 @@ public:
     }
 
     // Reads both files afresh; the load sequence does, so a replaced file is heard.
-    void LoadSounds();
+    void loadSounds();
     // Plays the sound and returns when it has ended; nothing when sound effects are off.
     void play(Sound sound);
 

@@ -26,12 +26,12 @@ bool HighScoreTable::InsertScore(std::string& playerName, double score, int exer
     return true;
 }
 
-std::string HighScoreTable::ListLine(int i) const
+std::string HighScoreTable::listLine(int i) const
 {
-    return ListLine(i, HighNames[i]);
+    return listLine(i, HighNames[i]);
 }
 
-std::string HighScoreTable::ListLine(int i, std::string_view shownName) const
+std::string HighScoreTable::listLine(int i, std::string_view shownName) const
 {
     constexpr std::size_t kNameWidth = 25;
     std::string line = std::to_string(i) + (i < 10 ? ". " : ".");

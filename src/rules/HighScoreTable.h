@@ -22,10 +22,10 @@ struct HighScoreTable {
 
     // The top-10 list line of entry i (1..10): "1. " name padded to 25
     // characters, two blanks, score, four blanks, type.
-    std::string ListLine(int i) const;
+    std::string listLine(int i) const;
     // The same line with `shownName` in the place of the name (a screen may
     // show a shortened name); the name always starts at the fourth character.
-    std::string ListLine(int i, std::string_view shownName) const;
+    std::string listLine(int i, std::string_view shownName) const;
 };
 
 // A number as decimal text without blanks; whole numbers carry no point.

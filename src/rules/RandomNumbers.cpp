@@ -9,38 +9,38 @@ namespace kwibo {
 
 void UniqueRandomNumbers::InitRandomNumbers(std::int32_t lo, std::int32_t hi)
 {
-    randomPool_.assign(static_cast<std::size_t>(hi - lo), 0);
-    poolPosition_ = 0;
-    rangeLow_ = lo;
-    rangeHigh_ = hi;
+    RandomPool.assign(static_cast<std::size_t>(hi - lo), 0);
+    PoolPosition = 0;
+    RangeLow = lo;
+    RangeHigh = hi;
     // Like every draw of the game, a fill starts from a clock reseed; the
     // numbers themselves take the clock only when the generator is set up.
     source_.reseedFromClock();
-    for (auto& number : randomPool_)
+    for (auto& number : RandomPool)
         number = RandomInRange(lo, hi);
 }
 
 std::int32_t UniqueRandomNumbers::NextRandomNumber()
 {
-    const std::int32_t result = randomPool_[static_cast<std::size_t>(poolPosition_)];
-    if (poolPosition_ == rangeHigh_ - rangeLow_ - 1)
-        InitRandomNumbers(rangeLow_, rangeHigh_);
+    const std::int32_t result = RandomPool[static_cast<std::size_t>(PoolPosition)];
+    if (PoolPosition == RangeHigh - RangeLow - 1)
+        InitRandomNumbers(RangeLow, RangeHigh);
     else
-        ++poolPosition_;
+        ++PoolPosition;
     return result;
 }
 
 std::int32_t UniqueRandomNumbers::RandomInRange(std::int32_t lo, std::int32_t hi)
 {
     const std::int32_t rangeSize = hi - lo + 1;
-    if (rangeSize != lastRangeSize_)
+    if (rangeSize != LastRangeSize)
         setUpGenerator(rangeSize);
     // Only the first value after a set-up starts from a fraction; from then on
     // the products are whole numbers and the rounding changes nothing.
-    const double next = roundHalfEven(generatorState_ * static_cast<double>(multiplier_)
-                                      + static_cast<double>(increment_));
-    generatorState_ = std::fmod(next, static_cast<double>(rangeSize));
-    return static_cast<std::int32_t>(generatorState_) + lo;
+    const double next = roundHalfEven(GeneratorState * static_cast<double>(Multiplier)
+                                      + static_cast<double>(Increment));
+    GeneratorState = std::fmod(next, static_cast<double>(rangeSize));
+    return static_cast<std::int32_t>(GeneratorState) + lo;
 }
 
 // Multiplier and increment meet the Hull-Dobell conditions for the range size:
@@ -48,14 +48,14 @@ std::int32_t UniqueRandomNumbers::RandomInRange(std::int32_t lo, std::int32_t hi
 // size is), and the increment shares no factor with the size.
 void UniqueRandomNumbers::setUpGenerator(std::int32_t rangeSize)
 {
-    lastRangeSize_ = rangeSize;
+    LastRangeSize = rangeSize;
 
-    primeFactors_.clear();
+    PrimeFactors.clear();
     std::int64_t remaining = rangeSize;
     for (std::int64_t divisor = 2; divisor <= remaining;) {
         if (remaining % divisor == 0) {
-            if (primeFactors_.empty() || primeFactors_.back() != divisor)
-                primeFactors_.push_back(divisor);
+            if (PrimeFactors.empty() || PrimeFactors.back() != divisor)
+                PrimeFactors.push_back(divisor);
             remaining /= divisor;
         } else {
             ++divisor;
@@ -63,30 +63,30 @@ void UniqueRandomNumbers::setUpGenerator(std::int32_t rangeSize)
     }
 
     std::int64_t product = 1;
-    for (const auto factor : primeFactors_)
+    for (const auto factor : PrimeFactors)
         product *= factor;
     if (rangeSize % 4 == 0)
         product *= 2;
-    multiplier_ = product + 1;
+    Multiplier = product + 1;
 
     // Any increment that shares no prime factor with the range size gives the
     // full period. Starting from 0.66 of the size and counting down picks the
     // one that gives the game its orders (for nine animals the cycle
     // 0, 5, 7, 6, 2, 4, 3, 8, 1), so the factor stays as it is.
-    increment_ = static_cast<std::int64_t>(std::floor(rangeSize * 0.66));
+    Increment = static_cast<std::int64_t>(std::floor(rangeSize * 0.66));
     auto sharesFactor = [this] {
-        for (const auto factor : primeFactors_) {
-            if (increment_ % factor == 0 || increment_ % multiplier_ == 0)
+        for (const auto factor : PrimeFactors) {
+            if (Increment % factor == 0 || Increment % Multiplier == 0)
                 return true;
         }
         return false;
     };
     while (sharesFactor())
-        --increment_;
+        --Increment;
 
     // The only random part: where in the cycle the numbers start.
     source_.reseedFromClock();
-    generatorState_ = source_.nextFraction();
+    GeneratorState = source_.nextFraction();
 }
 
 }  // namespace kwibo

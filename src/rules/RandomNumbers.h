@@ -29,16 +29,16 @@ private:
     void setUpGenerator(std::int32_t rangeSize);
 
     RandomSource& source_;
-    std::vector<std::int32_t> randomPool_;
-    std::int32_t poolPosition_ = 0;
-    std::int32_t rangeLow_ = 0;
-    std::int32_t rangeHigh_ = 0;
+    std::vector<std::int32_t> RandomPool;
+    std::int32_t PoolPosition = 0;
+    std::int32_t RangeLow = 0;
+    std::int32_t RangeHigh = 0;
 
-    std::int32_t lastRangeSize_ = 0;
-    std::vector<std::int64_t> primeFactors_;
-    std::int64_t multiplier_ = 0;
-    std::int64_t increment_ = 0;
-    double generatorState_ = 0.0;
+    std::int32_t LastRangeSize = 0;
+    std::vector<std::int64_t> PrimeFactors;
+    std::int64_t Multiplier = 0;
+    std::int64_t Increment = 0;
+    double GeneratorState = 0.0;
 };
 
 // The game's randomness: the random source and the unique-number module

@@ -14,7 +14,7 @@ Turn::Turn(const ExerciseConfig& exercise, TurnListener& listener, GameRandom& r
 {
 }
 
-void Turn::Reload()
+void Turn::reload()
 {
     score_ = 0;
     listener_.scoreChanged(score_);
@@ -70,13 +70,13 @@ void Turn::ShowAnimals()
     listener_.animalsShown(shown);
 }
 
-void Turn::MemorisingTimeOver()
+void Turn::memorisingTimeOver()
 {
     if (phase_ == TurnPhase::Showing)
         setPhase(TurnPhase::Answering);
 }
 
-void Turn::Pick(int gridIndex)
+void Turn::pick(int gridIndex)
 {
     if (phase_ != TurnPhase::Answering || gridIndex < 0 || gridIndex >= exercise_.animalCount)
         return;
@@ -92,7 +92,7 @@ void Turn::Pick(int gridIndex)
     listener_.pickMarked(gridIndex);
 }
 
-bool Turn::Check()
+bool Turn::check()
 {
     if (phase_ != TurnPhase::Answering)
         return false;
@@ -108,7 +108,7 @@ bool Turn::Check()
     return true;
 }
 
-bool Turn::CountdownTick()
+bool Turn::countdownTick()
 {
     if (phase_ != TurnPhase::Answering || !exercise_.hasCountdown)
         return false;

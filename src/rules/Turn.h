@@ -46,22 +46,22 @@ public:
     // The screen's load sequence: the score and the counters go back to 0 and
     // the board is cleared. A turn that was showing or being answered has
     // lost its scene and its picks, so it ends and "Starten" comes back.
-    void Reload();
+    void reload();
 
     // Clears the board, draws the animals and shows some of them.
     void StartTurn();
 
     // The memorising time is over: the answer frame opens.
-    void MemorisingTimeOver();
+    void memorisingTimeOver();
     // A click on grid picture `gridIndex`. Counts only while answering, only
     // as many picks as animals were shown, and once for each picture.
-    void Pick(int gridIndex);
+    void pick(int gridIndex);
     // "Juist ?": judges the picks and adds the correct ones to the score.
     // Returns false, and does nothing, outside the answer phase.
-    bool Check();
+    bool check();
     // One second of exercise 1's answer countdown. Returns true when the time
     // has run out; the caller then runs the check.
-    bool CountdownTick();
+    bool countdownTick();
 
     TurnPhase phase() const { return phase_; }
     int Score() const { return score_; }
@@ -70,14 +70,14 @@ public:
     int CorrectCount() const { return correctCount_; }
     int CountdownStep() const { return countdownStep_; }
     // The show draw 1..largestDraw of this turn; draw + 1 animals show.
-    int ShowDraw() const { return showDraw_; }
+    int showDraw() const { return showDraw_; }
     // The permutation of animal numbers drawn for this turn.
-    const std::vector<int>& DrawnNumbers() const { return drawnNumbers_; }
+    const std::vector<int>& drawnNumbers() const { return drawnNumbers_; }
     // The scene places shown, in the order they were shown, as decimal text;
     // empty boxes after them.
-    const std::vector<std::string>& Solution() const { return solution_; }
+    const std::vector<std::string>& solution() const { return solution_; }
     // The picked grid indexes in click order, as decimal text; empty boxes after them.
-    const std::vector<std::string>& Answers() const { return answers_; }
+    const std::vector<std::string>& answers() const { return answers_; }
 
 private:
     // The steps of StartTurn.

@@ -115,7 +115,7 @@ void AnswerFrame::countdownChanged(int value)
 
 void AnswerFrame::showCheckMarks(const Turn& turn)
 {
-    for (int slot : missedAnimals(turn.Solution(), turn.Answers()))
+    for (int slot : missedAnimals(turn.solution(), turn.answers()))
         shpGemist[slot]->show();
     if (turn.ShownCount() > 0 && turn.CorrectCount() == turn.ShownCount())
         sterren->play();

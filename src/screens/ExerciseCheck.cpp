@@ -11,7 +11,7 @@ namespace kwibo {
 
 void ExerciseScreen::on_cmdControleer_clicked()
 {
-    if (!turn_.Check())
+    if (!turn_.check())
         return;
 
     // The sound plays synchronously and holds up the event loop, so the marks

@@ -174,9 +174,9 @@ void ExerciseScreen::Form_Load()
     }
 
     game_.ExerciseType = config_.exerciseType;
-    game_.sounds().LoadSounds();
+    game_.sounds().loadSounds();
     guide_->loadPhrases();
-    turn_.Reload();
+    turn_.reload();
 }
 
 void ExerciseScreen::relayoutTurn()
@@ -187,8 +187,8 @@ void ExerciseScreen::relayoutTurn()
         slot->setCursor(hand);
     // The animal pictures are decoded for their new size; the scene holds
     // pictures only while they are shown, so only then is it drawn again.
-    if (!turn_.DrawnNumbers().empty())
-        LoadAnimalPictures(turn_.DrawnNumbers(), turn_.phase() == TurnPhase::Showing);
+    if (!turn_.drawnNumbers().empty())
+        LoadAnimalPictures(turn_.drawnNumbers(), turn_.phase() == TurnPhase::Showing);
 }
 
 void ExerciseScreen::on_tmrTitel_timeout()

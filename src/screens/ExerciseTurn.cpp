@@ -40,18 +40,18 @@ void ExerciseScreen::StartTurn()
 
 void ExerciseScreen::on_tmrTijd_timeout()
 {
-    turn_.MemorisingTimeOver();
+    turn_.memorisingTimeOver();
 }
 
 void ExerciseScreen::on_tmrTijd2_timeout()
 {
-    if (turn_.CountdownTick())
+    if (turn_.countdownTick())
         on_cmdControleer_clicked();
 }
 
 void ExerciseScreen::on_imgDier_clicked(int index)
 {
-    turn_.Pick(index);
+    turn_.pick(index);
 }
 
 void ExerciseScreen::phaseChanged(TurnPhase phase)

@@ -67,7 +67,7 @@ QString scoreRowText(const HighScoreTable& table, int i, const QFontMetrics& met
     const QString name = QString::fromStdString(table.HighNames[i]);
     const bool isolate = mayReorderTheRow(name);
     const auto row = [&](const QString& shown) {
-        QString text = QString::fromStdString(table.ListLine(i, shown.toStdString()));
+        QString text = QString::fromStdString(table.listLine(i, shown.toStdString()));
         if (isolate) {
             text.insert(kNameStart + shown.size(), QChar(0x2069));  // POP DIRECTIONAL ISOLATE
             text.insert(kNameStart, QChar(0x2068));                // FIRST STRONG ISOLATE

@@ -125,7 +125,7 @@ protected:
     // Clicks the grid picture of the animal `pick` names; returns its index.
     int click(const Pick& pick)
     {
-        const std::vector<std::string>& solution = screen_->turn().Solution();
+        const std::vector<std::string>& solution = screen_->turn().solution();
         int index = -1;
         if (pick.animal == Animal::Shown) {
             index = std::stoi(solution[pick.k]);
@@ -278,7 +278,7 @@ TEST_P(JudgeTurn, MarksScoresAndReportsBeforeTheNextTurnStarts)
         EXPECT_TRUE(find<RectShape>("shpDier", i)->isHidden()) << "mark " << i;
         EXPECT_FALSE(find<ImageBox>("imgDier", i)->hasBorder()) << "slot " << i;
     }
-    for (const std::string& answer : screen.turn().Answers())
+    for (const std::string& answer : screen.turn().answers())
         EXPECT_TRUE(answer.empty());
     int sceneShown = 0;
     for (int i = 0; i < screen.config().animalCount; ++i)
@@ -408,7 +408,7 @@ TEST_F(CheckTest, AnEmptyNameIsRecordedAsVriendje)
     checkWithJuist();
 
     EXPECT_EQ(game_.PlayerName, QStringLiteral("vriendje"));
-    EXPECT_EQ(game_.scores.table().ListLine(1), "1. vriendje" + std::string(17, ' ') + "  2    1");
+    EXPECT_EQ(game_.scores.table().listLine(1), "1. vriendje" + std::string(17, ' ') + "  2    1");
 }
 
 TEST_F(CheckTest, AFileThatCannotBeWrittenWarnsOnceAndPlayGoesOn)

@@ -259,7 +259,7 @@ TEST_P(KeysOnExercise, AWholeTurnByKeysPicksUpToTheNumberShownAndEnterChecks)
     }
     ASSERT_GT(visited.size(), static_cast<std::size_t>(shown));
 
-    const std::vector<std::string>& answers = screen->turn().Answers();
+    const std::vector<std::string>& answers = screen->turn().answers();
     for (int k = 0; k < shown; ++k)
         EXPECT_EQ(answers[k], std::to_string(visited[k])) << "pick " << k;
     for (std::size_t k = shown; k < answers.size(); ++k)
@@ -352,7 +352,7 @@ TEST_P(KeysOnExercise, GridPicturesAreNamedForScreenReadersFromTheTableBesideThe
     auto screen = openActive(GetParam().config());
     startAndOpenTheAnswerFrame(screen);
     const std::string prefix = GetParam().config().animalPrefix;
-    const std::vector<int>& numbers = screen->turn().DrawnNumbers();
+    const std::vector<int>& numbers = screen->turn().drawnNumbers();
 
     for (int i = 0; i < GetParam().config().animalCount; ++i) {
         const std::string file = prefix + std::to_string(numbers[i]);
@@ -366,7 +366,7 @@ TEST_P(KeysOnExercise, GridPicturesAreNamedForScreenReadersFromTheTableBesideThe
     inspectNextBox([](QWidget*) {});
     press(Qt::Key_Return);
     for (int i = 0; i < GetParam().config().animalCount; ++i) {
-        const std::string file = prefix + std::to_string(screen->turn().DrawnNumbers()[i]) + ".gif";
+        const std::string file = prefix + std::to_string(screen->turn().drawnNumbers()[i]) + ".gif";
         EXPECT_EQ(slot(screen, i)->accessibleName(), file == renamed ? QStringLiteral("goudvis") : QString())
             << "slot " << i << ", " << file;
     }

@@ -122,7 +122,7 @@ TEST_F(ExerciseScreenTest, ClosingTheSettingsPanelClearsTheBoardAndTheScore)
     auto screen = load(exerciseTwo());
     clickOn(part(screen, "cmdStarten"));
     screen->on_tmrTijd_timeout();
-    const int shown = std::stoi(screen->turn().Solution()[0]);
+    const int shown = std::stoi(screen->turn().solution()[0]);
     clickOn(part(screen, "imgDier", shown));
     clickOn(part(screen, "imgDier", (shown + 1) % 7));
     ASSERT_TRUE(part<ImageBox>(screen, "imgDier", shown)->hasBorder());
@@ -137,7 +137,7 @@ TEST_F(ExerciseScreenTest, ClosingTheSettingsPanelClearsTheBoardAndTheScore)
         EXPECT_FALSE(part<ImageBox>(screen, "imgDier", i)->hasBorder());
         EXPECT_TRUE(part(screen, "imgDierB", i)->isHidden());
     }
-    for (const std::string& box : screen->turn().Answers())
+    for (const std::string& box : screen->turn().answers())
         EXPECT_TRUE(box.empty());
     EXPECT_EQ(part<QLabel>(screen, "lblScore")->text(), QStringLiteral("0"));
 }

@@ -109,13 +109,13 @@ void checkAndCloseTheResult(ExerciseScreen& screen)
 // The grid index of the k-th animal shown this turn.
 int shownIndex(const ExerciseScreen& screen, int k)
 {
-    return std::stoi(screen.turn().Solution()[k]);
+    return std::stoi(screen.turn().solution()[k]);
 }
 
 // The k-th grid index whose animal was not shown this turn.
 int hiddenIndex(const ExerciseScreen& screen, int k)
 {
-    const std::vector<std::string>& solution = screen.turn().Solution();
+    const std::vector<std::string>& solution = screen.turn().solution();
     for (int i = 0;; ++i) {
         if (std::find(solution.begin(), solution.end(), std::to_string(i)) == solution.end() && k-- == 0)
             return i;
@@ -159,7 +159,7 @@ protected:
             game_.random.source.useFixedSeed(seed);
             auto screen = openScreen(exercise);
             clickStarten(*screen);
-            if (screen->turn().ShowDraw() == draw)
+            if (screen->turn().showDraw() == draw)
                 return screen;
         }
         return nullptr;
@@ -212,7 +212,7 @@ TEST_P(TurnOnExercise, EnterStartsTheFirstTurn)
     EXPECT_TRUE(control<QPushButton>(screen.get(), "cmdStarten")->isHidden());
     EXPECT_TRUE(timer(*screen, "tmrTijd")->isActive());
     EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing);
-    EXPECT_EQ(screen->turn().DrawnNumbers().size(), static_cast<std::size_t>(GetParam().animals));
+    EXPECT_EQ(screen->turn().drawnNumbers().size(), static_cast<std::size_t>(GetParam().animals));
 }
 
 TEST_P(TurnOnExercise, GridSlotAndScenePlaceShowThePictureOfTheSameDrawnFile)
@@ -221,7 +221,7 @@ TEST_P(TurnOnExercise, GridSlotAndScenePlaceShowThePictureOfTheSameDrawnFile)
     auto screen = openScreen(exercise);
     clickStarten(*screen);
 
-    const std::vector<int>& numbers = screen->turn().DrawnNumbers();
+    const std::vector<int>& numbers = screen->turn().drawnNumbers();
     ASSERT_EQ(numbers.size(), static_cast<std::size_t>(exercise.animals));
     std::set<QString> files;
     for (int i = 0; i < exercise.animals; ++i) {
@@ -249,7 +249,7 @@ TEST_P(TurnOnExercise, EachTurnReadsThePicturesAnewAndAMissingOneLeavesItsImages
     checkAndCloseTheResult(*screen);
 
     ASSERT_EQ(screen->turn().phase(), TurnPhase::Showing) << "no next turn";
-    const std::vector<int>& numbers = screen->turn().DrawnNumbers();
+    const std::vector<int>& numbers = screen->turn().drawnNumbers();
     const int changedSlot = static_cast<int>(std::find(numbers.begin(), numbers.end(), 5) - numbers.begin());
     const int missingSlot = static_cast<int>(std::find(numbers.begin(), numbers.end(), 3) - numbers.begin());
     ASSERT_LT(changedSlot, exercise.animals);
@@ -322,7 +322,7 @@ TEST_P(TurnOnExercise, PicksMarkTheClickedPicturesOnceEachUpToTheNumberShown)
     clickOn(gridPicture(*screen, late));
 
     EXPECT_EQ(screen->turn().ClickCount(), 4);
-    const std::vector<std::string>& answers = screen->turn().Answers();
+    const std::vector<std::string>& answers = screen->turn().answers();
     EXPECT_EQ(answers[0], std::to_string(shown));
     EXPECT_EQ(answers[1], std::to_string(hidden));
     EXPECT_EQ(answers[2], std::to_string(third));
@@ -363,7 +363,7 @@ TEST_P(ShowDraw, ShowsTheFirstDrawnAnimalsInTheSceneAndOnlyThose)
 
     const int shown = param.draw + 1;
     EXPECT_EQ(screen->turn().ShownCount(), shown);
-    const std::vector<int>& numbers = screen->turn().DrawnNumbers();
+    const std::vector<int>& numbers = screen->turn().drawnNumbers();
     std::vector<bool> expectedVisible(param.exercise.animals, false);
     for (int k = 0; k < shown; ++k)
         expectedVisible[numbers[k]] = true;
@@ -374,7 +374,7 @@ TEST_P(ShowDraw, ShowsTheFirstDrawnAnimalsInTheSceneAndOnlyThose)
             visible.insert(std::to_string(i));
     }
     // What the check will judge against is what the scene showed.
-    const std::vector<std::string>& solution = screen->turn().Solution();
+    const std::vector<std::string>& solution = screen->turn().solution();
     EXPECT_EQ(std::set<std::string>(solution.begin(), solution.begin() + shown), visible);
 }
 

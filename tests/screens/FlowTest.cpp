@@ -245,7 +245,7 @@ TEST_F(FlowTest, AboutScreenHidesExerciseOneAndBringsTheSameScreenBack)
     QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne(), game_);
     screen->show();
     testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("cmdStarten")));
-    const std::vector<int> drawn = screen->turn().DrawnNumbers();
+    const std::vector<int> drawn = screen->turn().drawnNumbers();
     auto* memorising = testing::control<QTimer>(screen, QStringLiteral("tmrTijd"));
     ASSERT_TRUE(memorising->isActive());
     testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("imgInfo")));
@@ -261,7 +261,7 @@ TEST_F(FlowTest, AboutScreenHidesExerciseOneAndBringsTheSameScreenBack)
     EXPECT_FALSE(screen->isHidden());
     EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing);
     EXPECT_TRUE(memorising->isActive());
-    EXPECT_EQ(screen->turn().DrawnNumbers(), drawn);
+    EXPECT_EQ(screen->turn().drawnNumbers(), drawn);
     EXPECT_EQ(shownScreen("frmGebruik"), nullptr);
 }
 

@@ -57,7 +57,7 @@ protected:
     {
         clickOn(part(screen, "cmdStarten"));
         screen->on_tmrTijd_timeout();
-        clickOn(part(screen, "imgDier", std::stoi(screen->turn().Solution()[0])));
+        clickOn(part(screen, "imgDier", std::stoi(screen->turn().solution()[0])));
         answerNextBox();
         clickOn(part(screen, "cmdControleer"));
         screen->on_tmrTijd_timeout();

@@ -152,7 +152,7 @@ TEST_F(ScaleChangeTest, ARelayoutWhileATurnRunsNeitherStopsNorRestartsIt)
     clickOn(part(screen, "cmdStarten"));
     auto* memorising = part<QTimer>(screen, "tmrTijd");
     ASSERT_TRUE(memorising->isActive());
-    const std::vector<int> drawn = screen->turn().DrawnNumbers();
+    const std::vector<int> drawn = screen->turn().drawnNumbers();
     QTest::qWait(50);
     const int left = memorising->remainingTime();
 
@@ -162,7 +162,7 @@ TEST_F(ScaleChangeTest, ARelayoutWhileATurnRunsNeitherStopsNorRestartsIt)
     EXPECT_TRUE(memorising->isActive());
     EXPECT_LE(memorising->remainingTime(), left) << "the memorising time started again";
     EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing);
-    EXPECT_EQ(screen->turn().DrawnNumbers(), drawn);
+    EXPECT_EQ(screen->turn().drawnNumbers(), drawn);
     auto* scene = part<ImageBox>(screen, "imgDierB0");
     EXPECT_EQ(scene->pixmap().size(), scene->size() * scene->devicePixelRatioF())
         << "the turn's pictures are made again for their new size";
@@ -253,7 +253,7 @@ TEST_F(RelayoutTest, AResizeRedrawsWhatThePhaseShowsAndNothingMore)
 
         // Answering with a pick: the scene stays empty, the pick stays marked.
         screen->on_tmrTijd_timeout();
-        clickOn(control<QWidget>(screen.get(), QStringLiteral("imgDier"), std::stoi(screen->turn().Solution()[0])));
+        clickOn(control<QWidget>(screen.get(), QStringLiteral("imgDier"), std::stoi(screen->turn().solution()[0])));
         const Board answering = boardOf(*screen);
         ASSERT_EQ(answering.sceneShowsAnimal, std::vector<bool>(n, false));
         ASSERT_TRUE(answering.frameOpen);

@@ -126,7 +126,7 @@ protected:
     void pickShown(int count)
     {
         for (int k = 0; k < count; ++k)
-            clickOn(find<ImageBox>("imgDier", std::stoi(screen_->turn().Solution()[k])));
+            clickOn(find<ImageBox>("imgDier", std::stoi(screen_->turn().solution()[k])));
     }
 
     // Clicks "Juist ?" and runs `inBox` while the result box is open, then closes it with Enter.
@@ -342,7 +342,7 @@ TEST_F(SpokenGuideTest, MissedAnimalsGetADashedMarkWhileTheResultBoxIsOpen)
     show(exerciseOne());
     clickOn(find<QPushButton>("cmdStarten"));
     screen_->on_tmrTijd_timeout();
-    const std::vector<std::string> solution = screen_->turn().Solution();
+    const std::vector<std::string> solution = screen_->turn().solution();
     const int shown = screen_->turn().ShownCount();
     ASSERT_GE(shown, 2);
     pickShown(1);

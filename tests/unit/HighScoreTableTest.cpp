@@ -102,12 +102,12 @@ TEST(HighScoreTable, ListLinesKeepTheirColumns)
         {10, "10." + blanks25 + "  0    0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(table.ListLine(c.entry), c.line) << "entry " << c.entry;
-    EXPECT_EQ(table.ListLine(1).size(), 37u);
+        EXPECT_EQ(table.listLine(c.entry), c.line) << "entry " << c.entry;
+    EXPECT_EQ(table.listLine(1).size(), 37u);
     // A shortened name shown in its place keeps the columns by its own length.
     std::string shortened = "3. Annemarie\xE2\x80\xA6";
     shortened += std::string(15, ' ') + "  5    2";
-    EXPECT_EQ(table.ListLine(3, "Annemarie\xE2\x80\xA6"), shortened);
+    EXPECT_EQ(table.listLine(3, "Annemarie\xE2\x80\xA6"), shortened);
 }
 
 TEST(HighScoreTable, NumbersAreWrittenWithoutBlanksOrNeedlessPoint)

@@ -47,12 +47,12 @@ protected:
     {
         for (int i = 0;; ++i) {
             const std::string text = std::to_string(i);
-            if (std::find(turn.Solution().begin(), turn.Solution().end(), text) == turn.Solution().end())
+            if (std::find(turn.solution().begin(), turn.solution().end(), text) == turn.solution().end())
                 return i;
         }
     }
 
-    static int shownPlace(const Turn& turn, int k) { return std::stoi(turn.Solution()[k]); }
+    static int shownPlace(const Turn& turn, int k) { return std::stoi(turn.solution()[k]); }
 
     GameRandom random;
     RecordingListener listener;
@@ -65,18 +65,18 @@ TEST_F(TurnTest, StartTurnDrawsAPermutationAndShowsItsFirstNumbers)
         turn.StartTurn();
 
         EXPECT_EQ(turn.phase(), TurnPhase::Showing);
-        std::vector<int> sorted = turn.DrawnNumbers();
+        std::vector<int> sorted = turn.drawnNumbers();
         std::sort(sorted.begin(), sorted.end());
         std::vector<int> all(exercise->animalCount);
         std::iota(all.begin(), all.end(), 0);
         EXPECT_EQ(sorted, all);
-        EXPECT_EQ(listener.drawn, turn.DrawnNumbers());
+        EXPECT_EQ(listener.drawn, turn.drawnNumbers());
 
         const int shown = turn.ShownCount();
-        EXPECT_EQ(shown, turn.ShowDraw() + 1);
-        EXPECT_EQ(listener.shown, std::vector<int>(turn.DrawnNumbers().begin(), turn.DrawnNumbers().begin() + shown));
+        EXPECT_EQ(shown, turn.showDraw() + 1);
+        EXPECT_EQ(listener.shown, std::vector<int>(turn.drawnNumbers().begin(), turn.drawnNumbers().begin() + shown));
         for (int k = 0; k < exercise->boxCount; ++k)
-            EXPECT_EQ(turn.Solution()[k], k < shown ? std::to_string(turn.DrawnNumbers()[k]) : "") << "box " << k;
+            EXPECT_EQ(turn.solution()[k], k < shown ? std::to_string(turn.drawnNumbers()[k]) : "") << "box " << k;
         EXPECT_EQ(listener.events, (std::vector<std::string>{"reset", "drawn", "shown", "phase 1"}));
         listener.events.clear();
     }
@@ -103,26 +103,26 @@ TEST_F(TurnTest, EveryShowDrawComesUpAndShowsTwoToItsMost)
 TEST_F(TurnTest, PicksCountOnlyWhileAnsweringAndUpToTheNumberShown)
 {
     Turn turn(exerciseOne(), listener, random);
-    turn.Pick(0);
+    turn.pick(0);
     turn.StartTurn();
-    turn.Pick(0);
+    turn.pick(0);
     EXPECT_EQ(turn.ClickCount(), 0) << "a pick before the answer frame opened";
     EXPECT_TRUE(listener.marked.empty());
 
-    turn.MemorisingTimeOver();
+    turn.memorisingTimeOver();
     ASSERT_EQ(turn.phase(), TurnPhase::Answering);
     const int shown = turn.ShownCount();
     for (int k = 0; k < shown + 2; ++k)
-        turn.Pick(k);
+        turn.pick(k);
 
     std::vector<int> expected(shown);
     std::iota(expected.begin(), expected.end(), 0);
     EXPECT_EQ(listener.marked, expected);
     for (int k = 0; k < exerciseOne().boxCount; ++k)
-        EXPECT_EQ(turn.Answers()[k], k < shown ? std::to_string(k) : "") << "box " << k;
+        EXPECT_EQ(turn.answers()[k], k < shown ? std::to_string(k) : "") << "box " << k;
 
-    ASSERT_TRUE(turn.Check());
-    turn.Pick(8);
+    ASSERT_TRUE(turn.check());
+    turn.pick(8);
     EXPECT_EQ(listener.marked, expected) << "a pick after the check";
 }
 
@@ -130,16 +130,16 @@ TEST_F(TurnTest, PickingTheSameAnimalAgainDoesNothing)
 {
     Turn turn(exerciseTwo(), listener, random);
     turn.StartTurn();
-    turn.MemorisingTimeOver();
+    turn.memorisingTimeOver();
     const int right = shownPlace(turn, 0);
-    turn.Pick(right);
-    turn.Pick(right);
-    turn.Pick(right);
+    turn.pick(right);
+    turn.pick(right);
+    turn.pick(right);
 
     EXPECT_EQ(turn.ClickCount(), 1);
     EXPECT_EQ(listener.marked, std::vector<int>{right});
-    EXPECT_EQ(turn.Answers()[1], "") << "the second pick box stays free";
-    ASSERT_TRUE(turn.Check());
+    EXPECT_EQ(turn.answers()[1], "") << "the second pick box stays free";
+    ASSERT_TRUE(turn.check());
     EXPECT_EQ(turn.CorrectCount(), 1) << "one remembered animal is one point";
     EXPECT_EQ(turn.Score(), 1);
 }
@@ -147,16 +147,16 @@ TEST_F(TurnTest, PickingTheSameAnimalAgainDoesNothing)
 TEST_F(TurnTest, TheCheckJudgesThePicksAndAddsTheCorrectOnesToTheScore)
 {
     Turn turn(exerciseTwo(), listener, random);
-    EXPECT_FALSE(turn.Check()) << "no turn to check";
+    EXPECT_FALSE(turn.check()) << "no turn to check";
 
     for (int round = 1; round <= 2; ++round) {
         turn.StartTurn();
-        turn.MemorisingTimeOver();
+        turn.memorisingTimeOver();
         const int right = shownPlace(turn, 0);
         const int wrong = notShown(turn);
-        turn.Pick(wrong);
-        turn.Pick(right);
-        ASSERT_TRUE(turn.Check());
+        turn.pick(wrong);
+        turn.pick(right);
+        ASSERT_TRUE(turn.check());
 
         EXPECT_EQ(turn.phase(), TurnPhase::Judged);
         EXPECT_EQ(turn.CorrectCount(), 1);
@@ -167,7 +167,7 @@ TEST_F(TurnTest, TheCheckJudgesThePicksAndAddsTheCorrectOnesToTheScore)
         EXPECT_EQ(listener.judged[0].colour, kWrongPickColour);
         EXPECT_EQ(listener.judged[1].gridIndex, right);
         EXPECT_EQ(listener.judged[1].colour, kCorrectPickColour);
-        EXPECT_FALSE(turn.Check()) << "a turn is judged once";
+        EXPECT_FALSE(turn.check()) << "a turn is judged once";
     }
 
     turn.StartTurn();
@@ -179,23 +179,23 @@ TEST_F(TurnTest, TheCheckJudgesThePicksAndAddsTheCorrectOnesToTheScore)
 TEST_F(TurnTest, TheCountdownRunsOutOnItsTenthTick)
 {
     Turn turn(exerciseOne(), listener, random);
-    EXPECT_FALSE(turn.CountdownTick()) << "no countdown before the answer phase";
+    EXPECT_FALSE(turn.countdownTick()) << "no countdown before the answer phase";
     turn.StartTurn();
-    turn.MemorisingTimeOver();
+    turn.memorisingTimeOver();
     listener.countdown.clear();
 
     for (int tick = 1; tick <= 9; ++tick)
-        EXPECT_FALSE(turn.CountdownTick()) << "tick " << tick;
+        EXPECT_FALSE(turn.countdownTick()) << "tick " << tick;
     EXPECT_EQ(turn.CountdownStep(), 10);
-    EXPECT_TRUE(turn.CountdownTick());
+    EXPECT_TRUE(turn.countdownTick());
     EXPECT_EQ(listener.countdown, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}));
     EXPECT_EQ(turn.CountdownStep(), 1);
 
     Turn noCountdown(exerciseTwo(), listener, random);
     noCountdown.StartTurn();
-    noCountdown.MemorisingTimeOver();
+    noCountdown.memorisingTimeOver();
     for (int tick = 1; tick <= 12; ++tick)
-        EXPECT_FALSE(noCountdown.CountdownTick());
+        EXPECT_FALSE(noCountdown.countdownTick());
 }
 
 TEST_F(TurnTest, AReloadZeroesTheScoreAndEndsARunningTurn)
@@ -213,25 +213,25 @@ TEST_F(TurnTest, AReloadZeroesTheScoreAndEndsARunningTurn)
     for (const auto& c : cases) {
         Turn turn(c.exercise, listener, random);
         turn.StartTurn();
-        turn.MemorisingTimeOver();
-        turn.Pick(shownPlace(turn, 0));
-        turn.Check();
+        turn.memorisingTimeOver();
+        turn.pick(shownPlace(turn, 0));
+        turn.check();
         turn.StartTurn();
         if (c.answering)
-            turn.MemorisingTimeOver();
+            turn.memorisingTimeOver();
         ASSERT_EQ(turn.Score(), 1) << c.what;
 
-        turn.Reload();
+        turn.reload();
 
         EXPECT_EQ(turn.Score(), 0) << c.what;
         EXPECT_EQ(listener.score, 0) << c.what;
         EXPECT_EQ(turn.phase(), TurnPhase::WaitingForStart) << c.what;
-        EXPECT_EQ(turn.Solution(), std::vector<std::string>(c.exercise.boxCount)) << c.what;
+        EXPECT_EQ(turn.solution(), std::vector<std::string>(c.exercise.boxCount)) << c.what;
         // The ended turn takes no picks and no ticks: nothing can judge it.
-        turn.Pick(0);
+        turn.pick(0);
         EXPECT_EQ(turn.ClickCount(), 0) << c.what;
-        EXPECT_FALSE(turn.CountdownTick()) << c.what;
-        EXPECT_FALSE(turn.Check()) << c.what;
+        EXPECT_FALSE(turn.countdownTick()) << c.what;
+        EXPECT_FALSE(turn.check()) << c.what;
     }
 }
 
