@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/OffscreenMain.h"
+#include "support/TestPeer.h"
 #include <QEventLoop>
 #include <QTimer>
 
@@ -56,13 +57,13 @@ void HelpTick(benchmark::State& state)
     const kwibo::RuntimeFolders folders(writeHelpFolder());
     kwibo::Warnings warnings;
     kwibo::HelpScreen* help = kwibo::openHelpScreen(folders, warnings);
-    help->tmrVeld.stop();
+    kwibo::TestPeer::tmrVeld(*help).stop();
     for (auto _ : state) {
         // Lines 34 to 50 lie in the buffer; the rest are drawn all the same and clipped.
-        help->ScrollOffset = -600;
-        help->on_tmrVeld_timeout();
+        kwibo::TestPeer::ScrollOffset(*help) = -600;
+        kwibo::TestPeer::on_tmrVeld_timeout(*help);
     }
-    state.counters["lines"] = static_cast<double>(help->HelpLines.size());
+    state.counters["lines"] = static_cast<double>(kwibo::TestPeer::HelpLines(*help).size());
     kwibo::closeHelpScreens();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -74,7 +75,7 @@ void OpenHelpScreenFor20Seconds(benchmark::State& state)
     kwibo::Warnings warnings;
     for (auto _ : state) {
         // Start with the window full of text, as it is for most of a pass.
-        kwibo::openHelpScreen(folders, warnings)->ScrollOffset = 0;
+        kwibo::TestPeer::ScrollOffset(*kwibo::openHelpScreen(folders, warnings)) = 0;
         QEventLoop loop;
         QTimer::singleShot(std::chrono::seconds(20), &loop, &QEventLoop::quit);
         const double before = processorSeconds();

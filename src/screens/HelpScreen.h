@@ -36,8 +36,21 @@ public:
     HelpScreen(const RuntimeFolders& folders, Warnings& warnings, QWidget* exerciseScreen = nullptr, double scale = 1.0,
                QPoint playAreaTopLeft = {});
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Escape closes the help screen.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend struct TestPeer;
+
     void on_tmrVeld_timeout();
     void on_cmdEinde_clicked();
+    void Form_Load();
+    void PaintGradient(QPixmap& surface);
+    // Draws the gradient and the lines at their places into picBuffer; true
+    // when the last line has left the top edge.
+    bool composeFrame();
 
     FrameSurface* picEinde = nullptr;
     QPixmap picBuffer;
@@ -47,18 +60,6 @@ public:
 
     std::vector<QString> HelpLines;
     std::int32_t ScrollOffset = 0;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    // Escape closes the help screen.
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void Form_Load();
-    void PaintGradient(QPixmap& surface);
-    // Draws the gradient and the lines at their places into picBuffer; true
-    // when the last line has left the top edge.
-    bool composeFrame();
 
     // HelpLines laid out once per load in the text font, with their widths,
     // so a tick only places and paints them.

@@ -43,7 +43,6 @@ public:
     // Shows a picture, scaled smoothly to the shown size unless it has that size.
     void setPicture(const QPixmap& picture, const QString& sourcePath);
     void clearPicture();
-    QString sourcePath() const { return sourcePath_; }
 
     // The control's size in device pixels: what its picture is made for.
     QSize shownPixels() const;
@@ -75,6 +74,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend struct TestPeer;
+
     void showPicture();
     void forgetFile();
 

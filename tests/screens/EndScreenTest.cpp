@@ -12,6 +12,7 @@
 
 #include "screens/EndScreen.h"
 #include "support/TestGame.h"
+#include "support/TestPeer.h"
 #include "widgets/ImageBox.h"
 
 namespace kwibo {
@@ -78,7 +79,7 @@ TEST_F(EndScreenTest, LoadsTheTitlePictureRefusesCloseRequestsAndEndsTheProgramO
     EXPECT_TRUE(screen->isMaximized());
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  KWIBO"));
     EXPECT_FALSE(screen->imgEinde->pixmap().isNull());
-    EXPECT_TRUE(screen->imgEinde->sourcePath().endsWith(QStringLiteral("/Beeld/kwibo.gif")));
+    EXPECT_TRUE(TestPeer::sourcePath(*screen->imgEinde).endsWith(QStringLiteral("/Beeld/kwibo.gif")));
     EXPECT_TRUE(screen->Timer1.isActive());
     EXPECT_EQ(screen->Timer1.interval(), 3500);
     EXPECT_EQ(endCount_, 0);

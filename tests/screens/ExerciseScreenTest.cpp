@@ -13,6 +13,7 @@
 #include "screens/Game.h"
 #include "support/TestGame.h"
 #include "support/Controls.h"
+#include "support/TestPeer.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
 #include "widgets/RectShape.h"
@@ -60,7 +61,7 @@ TEST_F(ExerciseScreenTest, LoadShowsScoreZeroAndHidesTheTurn)
         EXPECT_EQ(img02 != nullptr, config->exerciseType == 1);
         if (img02) {
             EXPECT_TRUE(img02->isHidden());
-            EXPECT_TRUE(img02->sourcePath().endsWith(QStringLiteral("/Beeld/kwibo.gif")));
+            EXPECT_TRUE(TestPeer::sourcePath(*img02).endsWith(QStringLiteral("/Beeld/kwibo.gif")));
         }
         EXPECT_TRUE(timer(screen, "tmrTitel")->isActive());
         EXPECT_FALSE(timer(screen, "tmrTijd")->isActive());
@@ -101,7 +102,7 @@ TEST_F(ExerciseScreenTest, EveryBackgroundOfItsExerciseComesUp)
         for (int load = 0; load < 100; ++load) {
             clickOn(part(screen, "imgInstellen"));
             clickOn(part(screen, "cmdInstellen"));
-            seen.insert(part<ImageBox>(screen, "img01")->sourcePath().section(QLatin1Char('/'), -1));
+            seen.insert(TestPeer::sourcePath(*part<ImageBox>(screen, "img01")).section(QLatin1Char('/'), -1));
         }
         EXPECT_EQ(seen, c.expected);
     }

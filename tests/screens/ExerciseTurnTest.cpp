@@ -22,6 +22,7 @@
 #include "support/TestGame.h"
 #include "support/Controls.h"
 #include "support/TempFolder.h"
+#include "support/TestPeer.h"
 #include "base/RandomSource.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/Game.h"
@@ -227,11 +228,11 @@ TEST_P(TurnOnExercise, GridSlotAndScenePlaceShowThePictureOfTheSameDrawnFile)
     for (int i = 0; i < exercise.animals; ++i) {
         const int number = numbers[i];
         const QString file = QString::fromStdString(animalFile(exercise.prefix, number).string());
-        EXPECT_EQ(gridPicture(*screen, i)->sourcePath(), file) << "slot " << i;
-        EXPECT_EQ(scenePicture(*screen, i)->sourcePath(), file) << "scene " << i;
+        EXPECT_EQ(TestPeer::sourcePath(*gridPicture(*screen, i)), file) << "slot " << i;
+        EXPECT_EQ(TestPeer::sourcePath(*scenePicture(*screen, i)), file) << "scene " << i;
         EXPECT_EQ(pictureColor(gridPicture(*screen, i)), animalColor(exercise.prefix, number)) << "slot " << i;
         EXPECT_EQ(pictureColor(scenePicture(*screen, i)), animalColor(exercise.prefix, number)) << "scene " << i;
-        files.insert(gridPicture(*screen, i)->sourcePath());
+        files.insert(TestPeer::sourcePath(*gridPicture(*screen, i)));
     }
     EXPECT_EQ(files.size(), static_cast<std::size_t>(exercise.animals)) << "every animal shows once";
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "support/TempFolder.h"
+#include "support/TestPeer.h"
 #include "base/RuntimeFolders.h"
 #include "base/Warnings.h"
 #include "widgets/FrameSurface.h"
@@ -42,10 +43,10 @@ protected:
     static void tick(HelpScreen* help, int times)
     {
         for (int i = 0; i < times; ++i)
-            help->on_tmrVeld_timeout();
+            TestPeer::on_tmrVeld_timeout(*help);
     }
 
-    static QImage shownFrame(const HelpScreen* help) { return help->picEinde->frame().toImage(); }
+    static QImage shownFrame(const HelpScreen* help) { return TestPeer::picEinde(*help).frame().toImage(); }
 
     TempFolder folder;
     const RuntimeFolders folders{folder.path()};
@@ -63,22 +64,22 @@ TEST_F(HelpScreenTest, OneLineStartsAgainOnceItsTopHasPassedMinus25AndSluitenSta
 
     // On tick k the line's top is 18 + 281 - (k - 1): -25 on tick 325, -26 on tick 326.
     tick(help, 325);
-    EXPECT_TRUE(help->cmdEinde->isHidden());
+    EXPECT_TRUE(TestPeer::cmdEinde(*help).isHidden());
     EXPECT_EQ(help->pos(), home + QPoint(200, 150));
 
     tick(help, 1);
-    EXPECT_FALSE(help->cmdEinde->isHidden());
-    EXPECT_TRUE(help->tmrVeld.isActive());
-    EXPECT_EQ(help->ScrollOffset, 280);
+    EXPECT_FALSE(TestPeer::cmdEinde(*help).isHidden());
+    EXPECT_TRUE(TestPeer::tmrVeld(*help).isActive());
+    EXPECT_EQ(TestPeer::ScrollOffset(*help), 280);
     EXPECT_EQ(help->pos(), home);
     EXPECT_EQ(shownFrame(help).pixelColor(0, 0), QColor(Qt::black)) << "the restart shows the cleared buffer";
 
     // The next pass starts one pixel higher and so ends one tick sooner.
     tick(help, 324);
-    EXPECT_FALSE(help->cmdEinde->isHidden());
-    EXPECT_EQ(help->ScrollOffset, -44);
+    EXPECT_FALSE(TestPeer::cmdEinde(*help).isHidden());
+    EXPECT_EQ(TestPeer::ScrollOffset(*help), -44);
     tick(help, 1);
-    EXPECT_EQ(help->ScrollOffset, 280);
+    EXPECT_EQ(TestPeer::ScrollOffset(*help), 280);
 }
 
 TEST_F(HelpScreenTest, EmptyFileNeverShowsSluiten)
@@ -86,9 +87,9 @@ TEST_F(HelpScreenTest, EmptyFileNeverShowsSluiten)
     writeHelp("");
     HelpScreen* help = openHelp();
     tick(help, 1000);
-    EXPECT_EQ(help->HelpLines.size(), 0u);
-    EXPECT_TRUE(help->tmrVeld.isActive());
-    EXPECT_TRUE(help->cmdEinde->isHidden());
+    EXPECT_EQ(TestPeer::HelpLines(*help).size(), 0u);
+    EXPECT_TRUE(TestPeer::tmrVeld(*help).isActive());
+    EXPECT_TRUE(TestPeer::cmdEinde(*help).isHidden());
 }
 
 TEST_F(HelpScreenTest, MissingOrUnreadableFileShowsTheGradientWithSluitenAtOnce)
@@ -99,10 +100,10 @@ TEST_F(HelpScreenTest, MissingOrUnreadableFileShowsTheGradientWithSluitenAtOnce)
         if (c.directoryInItsPlace)
             std::filesystem::create_directories(helpFile());
         HelpScreen* help = openHelp();
-        EXPECT_FALSE(help->cmdEinde->isHidden());
-        EXPECT_FALSE(help->tmrVeld.isActive());
+        EXPECT_FALSE(TestPeer::cmdEinde(*help).isHidden());
+        EXPECT_FALSE(TestPeer::tmrVeld(*help).isActive());
         EXPECT_EQ(shownFrame(help).pixelColor(0, 0), QColor(0, 0, 255));
-        help->on_cmdEinde_clicked();
+        TestPeer::on_cmdEinde_clicked(*help);
         EXPECT_EQ(openHelpScreenCount(), 0);
     }
 }
@@ -114,8 +115,8 @@ TEST_F(HelpScreenTest, LongFileShowsItsFirst3000Lines)
         text += "regel " + std::to_string(i) + "\r\n";
     writeHelp(text);
     HelpScreen* help = openHelp();
-    ASSERT_EQ(help->HelpLines.size(), 3000u);
-    EXPECT_EQ(help->HelpLines.back(), QStringLiteral("regel 3000"));
+    ASSERT_EQ(TestPeer::HelpLines(*help).size(), 3000u);
+    EXPECT_EQ(TestPeer::HelpLines(*help).back(), QStringLiteral("regel 3000"));
 }
 
 TEST_F(HelpScreenTest, HelpScreensScrollAndCloseIndependently)
@@ -128,19 +129,19 @@ TEST_F(HelpScreenTest, HelpScreensScrollAndCloseIndependently)
 
     tick(first, 5);
     tick(second, 2);
-    EXPECT_EQ(first->ScrollOffset, 276);
-    EXPECT_EQ(second->ScrollOffset, 279);
-    EXPECT_EQ(third->ScrollOffset, 281);
+    EXPECT_EQ(TestPeer::ScrollOffset(*first), 276);
+    EXPECT_EQ(TestPeer::ScrollOffset(*second), 279);
+    EXPECT_EQ(TestPeer::ScrollOffset(*third), 281);
 
-    third->on_cmdEinde_clicked();
+    TestPeer::on_cmdEinde_clicked(*third);
     EXPECT_EQ(openHelpScreenCount(), 2);
-    EXPECT_TRUE(first->tmrVeld.isActive());
+    EXPECT_TRUE(TestPeer::tmrVeld(*first).isActive());
 
     // A close request from the window manager closes that one screen alone, as its button does.
     EXPECT_TRUE(second->close());
     EXPECT_EQ(openHelpScreenCount(), 1);
-    EXPECT_FALSE(second->tmrVeld.isActive());
-    EXPECT_TRUE(first->tmrVeld.isActive());
+    EXPECT_FALSE(TestPeer::tmrVeld(*second).isActive());
+    EXPECT_TRUE(TestPeer::tmrVeld(*first).isActive());
 
     closeHelpScreens();
     EXPECT_EQ(openHelpScreenCount(), 0);

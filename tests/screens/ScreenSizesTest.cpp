@@ -19,6 +19,7 @@
 
 #include "support/TestGame.h"
 #include "support/TempFolder.h"
+#include "support/TestPeer.h"
 #include "base/RuntimeFolders.h"
 #include "base/Warnings.h"
 #include "rules/PlayerName.h"
@@ -144,7 +145,7 @@ protected:
     // The topmost row of the shown frame with a light pixel: the top of the white line's text.
     static int topOfText(const HelpScreen& help)
     {
-        const QImage frame = help.picEinde->frame().toImage();
+        const QImage frame = TestPeer::picEinde(help).frame().toImage();
         for (int y = 0; y < frame.height(); ++y)
             for (int x = 0; x < frame.width(); ++x)
                 if (frame.pixelColor(x, y).red() > 128)
@@ -168,8 +169,8 @@ TEST_P(HelpSizesTest, SitsAtItsScaledPlaceAndRisesAsManyFormLinesASecondAsAtScal
 
     // Four seconds of ticks: the line, still white, has risen by the same share of the frame.
     for (int tick = 0; tick < 40; ++tick) {
-        help->on_tmrVeld_timeout();
-        atOne->on_tmrVeld_timeout();
+        TestPeer::on_tmrVeld_timeout(*help);
+        TestPeer::on_tmrVeld_timeout(*atOne);
     }
     const int top = topOfText(*help);
     const int topAtOne = topOfText(*atOne);

@@ -1,0 +1,36 @@
+#pragma once
+
+// How tests and benchmarks reach what a class keeps to itself: each class
+// that tests look into names this struct its friend, once, and the members
+// here say what a test reads or drives there. Nothing else in the program
+// sees these parts.
+
+#include <QPushButton>
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+#include <vector>
+
+#include "screens/HelpScreen.h"
+#include "widgets/FrameSurface.h"
+#include "widgets/ImageBox.h"
+
+namespace kwibo {
+
+struct TestPeer {
+    // ImageBox: the file its picture came from; empty for a picture given in memory.
+    static QString sourcePath(const ImageBox& box) { return box.sourcePath_; }
+
+    // HelpScreen: its tick and button handlers, called as the timer and the
+    // button call them, and what they change.
+    static void on_tmrVeld_timeout(HelpScreen& help) { help.on_tmrVeld_timeout(); }
+    static void on_cmdEinde_clicked(HelpScreen& help) { help.on_cmdEinde_clicked(); }
+    static QTimer& tmrVeld(HelpScreen& help) { return help.tmrVeld; }
+    static QPushButton& cmdEinde(const HelpScreen& help) { return *help.cmdEinde; }
+    static const FrameSurface& picEinde(const HelpScreen& help) { return *help.picEinde; }
+    static const std::vector<QString>& HelpLines(const HelpScreen& help) { return help.HelpLines; }
+    static std::int32_t& ScrollOffset(HelpScreen& help) { return help.ScrollOffset; }
+};
+
+}  // namespace kwibo
