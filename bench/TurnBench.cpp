@@ -4,9 +4,11 @@
 // 3088 x 2160 and 3840 x 2160 (scales 1, 1.93 and 3.86). It must stay well
 // inside one frame so the scene appears at once: warm, with the screen's
 // picture cache holding the pictures at their sizes (every turn after the
-// first), and cold, the first turn of a screen just shown, whose decodes
-// ahead have only just started. Also a relayout of the shown screen from
-// scale 1 to scale 2.
+// first), and cold, the first turn of a screen just shown, whose work ahead
+// (decoding the pictures and making them at the grid's and the scene's
+// sizes) started on showing. Also a relayout of the shown screen from scale 1
+// to scale 2. The repetitions are the caller's: --benchmark_repetitions=11
+// gives medians that a busy shared machine disturbs less.
 
 #include <benchmark/benchmark.h>
 
@@ -56,11 +58,10 @@ BENCHMARK(StartTurnExerciseOne)
     ->Args({3088, 2160})
     ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The first turn of a new screen, right after it is shown: the cache is empty
-// and waits for the decodes it has started on showing.
+// The first turn of a new screen, right after it is shown: the cache takes
+// what its workers made since the screen was shown and waits for the rest.
 void StartFirstTurnColdCache(benchmark::State& state)
 {
     const QSize client(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -81,7 +82,6 @@ BENCHMARK(StartFirstTurnColdCache)
     ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)
-    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // One relayout from scale 1 to scale 2 per iteration; the way back is not timed.
@@ -98,7 +98,7 @@ void RelayoutOneToTwo(benchmark::State& state)
     }
 }
 
-BENCHMARK(RelayoutOneToTwo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RelayoutOneToTwo)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 
 }  // namespace
 
