@@ -185,8 +185,11 @@ void ExerciseScreen::relayoutTurn()
     const QCursor hand = handCursor(curHand->size());
     for (ImageBox* slot : fraDier->imgDier)
         slot->setCursor(hand);
-    // The animal pictures are decoded for their new size; the scene holds
-    // pictures only while they are shown, so only then is it drawn again.
+    // The animal pictures are made for their new size on the cache's worker
+    // threads, for this turn and the next; the scene holds pictures only
+    // while they are shown, so only then is it drawn again.
+    if (isVisible())
+        decodeAnimalPicturesAhead();
     if (!turn_.drawnNumbers().empty())
         LoadAnimalPictures(turn_.drawnNumbers(), turn_.phase() == TurnPhase::Showing);
 }

@@ -44,6 +44,8 @@ public:
     const Turn& turn() const { return turn_; }
     // The play area's layout, for the boxes and windows this screen opens.
     const TwipsLayout& playAreaLayout() const { return layout_; }
+    // The animal pictures at their shown sizes, for tests and measurements.
+    const PictureCache& animalPictures() const { return pictures_; }
 
     // Begins the next turn at once, as the check does when its box is closed.
     void StartTurn();
@@ -69,7 +71,8 @@ private:
     // Grid slot i and scene place i get animal numbers[i], decoded for their
     // shown size; the scene only when it is to show them.
     void LoadAnimalPictures(const std::vector<int>& numbers, bool withScene);
-    // Starts decoding the exercise's animal pictures, so a turn never waits for them.
+    // Starts decoding the exercise's animal pictures and making them at the
+    // sizes of the grid and the scene, so that a turn only shows them.
     void decodeAnimalPicturesAhead();
 
     // The turn's clock runs only while the child can play: not while the

@@ -110,7 +110,12 @@ void ExerciseScreen::decodeAnimalPicturesAhead()
     QStringList paths;
     for (int number = 0; number < config_.animalCount; ++number)
         paths << animalPicturePath(game_.folders, config_, number);
-    pictures_.decodeAhead(paths);
+    QList<QSize> sizes;
+    for (const std::vector<ImageBox*>* boxes : {&fraDier->imgDier, &imgDierB})
+        for (const ImageBox* box : *boxes)
+            if (!sizes.contains(box->shownPixels()))
+                sizes << box->shownPixels();
+    pictures_.decodeAhead(paths, sizes);
 }
 
 void ExerciseScreen::LoadAnimalPictures(const std::vector<int>& numbers, bool withScene)

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
 
+#include <atomic>
 #include <future>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,57 +25,74 @@ namespace kwibo {
 // Each file is decoded once into a source of at most kSourceSide pixels on
 // its longest side (a smaller picture whole; a game GIF's sharper PNG in its
 // place, see SharperPicture.h), so a new size is scaled from
-// that source and never decodes the file again; decodeAhead does this on
-// worker threads before the pictures are needed. A file is read again only
-// when it changed (another file, size or time), so a failed or refused file
-// is not tried again until then, and a replaced file shows at the next use.
-// Scaled pictures are kept for the kKeptSizes sizes asked for last (those in
-// use and the previous layout's); no file bytes are kept. A refused picture
-// is reported to `warnings`.
+// that source and never decodes the file again. decodeAhead does this on
+// worker threads before the pictures are needed, and also makes them at the
+// sizes they will be shown at, so that showing them takes no decoding or
+// scaling at all. A file is read again only when it changed (another file,
+// size or time), so a failed or refused file is not tried again until then,
+// and a replaced file shows at the next use, with whatever was made ahead
+// from its old version dropped. Pictures are kept for the kKeptSizes sizes
+// asked for last (those in use and the previous layout's); work ahead for a
+// size that drops out of them is skipped. No file bytes are kept. A refused
+// picture is reported to `warnings`.
 class PictureCache {
 public:
     static constexpr int kSourceSide = 1024;
     static constexpr int kKeptSizes = 4;
 
     explicit PictureCache(Warnings& warnings);
-    // Waits for the decodes that have started; those not started are dropped.
+    // Waits for the work that has started; that not started is dropped.
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
     // The picture of a file at `size`; null when the file is missing, not a
-    // regular file, refused or cannot be decoded. Waits for a decode ahead of
+    // regular file, refused or cannot be decoded. Waits for work ahead on
     // that file that is still running.
     QPixmap picture(const QString& path, QSize size);
 
-    // Starts decoding the files that are not decoded yet or changed.
-    void decodeAhead(const QStringList& paths);
+    // Starts decoding the files that are not decoded yet or changed, and
+    // making their pictures at `sizes` (counted as asked for) that are not
+    // made or being made yet.
+    void decodeAhead(const QStringList& paths, const QList<QSize>& sizes = {});
 
     // What the cache holds and has done, for tests and measurements.
     struct Holdings {
-        int decodes = 0;   // files decoded since the cache was made
-        int sources = 0;   // decoded sources held
-        int pictures = 0;  // scaled pictures held
-        qint64 bytes = 0;  // pixel bytes of both
+        int decodes = 0;         // files decoded since the cache was made
+        int scaledOnCaller = 0;  // pictures that picture() had to scale itself, none being made ahead
+        int sources = 0;         // decoded sources held
+        int pictures = 0;        // pictures held at their sizes, those made ahead and finished included
+        qint64 bytes = 0;        // pixel bytes of both
     };
     Holdings holdings() const;
 
 private:
+    using SizeKey = std::pair<int, int>;
+    using DroppedFlag = std::shared_ptr<std::atomic<bool>>;
+
     struct Source {
         FileStamp stamp;
         bool decoded = false;  // `image` is the file's picture at `stamp`; null when it has none
         QImage image;
         std::shared_future<QImage> pending;
-        std::map<std::pair<int, int>, QPixmap> shown;
+        std::map<SizeKey, QPixmap> shown;
+        std::map<SizeKey, std::shared_future<QImage>> ahead;  // being made on a worker thread
+    };
+    struct KeptSize {
+        QSize size;
+        DroppedFlag dropped;  // set when the size leaves the kept ones, for the work ahead at it
     };
 
     Source& upToDate(const QString& path);
+    // Makes `size` the latest asked for, dropping the oldest beyond kKeptSizes.
     void keepSize(QSize size);
+    void startWork(const QString& path, Source& source, bool decode, const std::vector<KeptSize>& sizes);
 
     Warnings& warnings_;
     QHash<QString, Source> sources_;
-    std::vector<QSize> recentSizes_;  // the sizes asked for, the latest first
+    std::vector<KeptSize> recentSizes_;  // the sizes asked for, the latest first
     int decodes_ = 0;
+    int scaledOnCaller_ = 0;
     QThreadPool decoders_;
 };
 

@@ -263,6 +263,50 @@ TEST_P(TurnOnExercise, EachTurnReadsThePicturesAnewAndAMissingOneLeavesItsImages
     EXPECT_TRUE(timer(*screen, "tmrTijd")->isActive());
 }
 
+// A shown screen has its animals made ahead on the picture cache's worker
+// threads at the grid's and the scene's sizes, after showing and after every
+// new size, so that a turn only shows them. A picture a parent replaced
+// shows at the next turn in place of the one made ahead.
+TEST_P(TurnOnExercise, AShownScreenHasItsAnimalsMadeAheadAtEachSizeAndAReplacedOneStillShows)
+{
+    const Exercise& exercise = GetParam();
+    auto screen = openScreen(exercise);
+    const auto expectDrawnAnimalsAtTheirSizes = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const std::vector<int>& numbers = screen->turn().drawnNumbers();
+        for (int i = 0; i < exercise.animals; ++i) {
+            for (const ImageBox* box : {gridPicture(*screen, i), scenePicture(*screen, i)}) {
+                EXPECT_EQ(box->pixmap().size(), box->shownPixels()) << box->objectName().toStdString();
+                EXPECT_EQ(pictureColor(box), animalColor(exercise.prefix, numbers[i])) << box->objectName().toStdString();
+            }
+        }
+    };
+    screen->resize(1024, 768);
+    screen->show();
+    // The desktop fits the window to its screen before the child starts.
+    screen->resize(1920, 1080);
+    clickStarten(*screen);
+    expectDrawnAnimalsAtTheirSizes("the first turn");
+    EXPECT_EQ(screen->animalPictures().holdings().scaledOnCaller, 0);
+
+    screen->resize(3840, 2160);
+    expectDrawnAnimalsAtTheirSizes("the turn after a new size");
+    EXPECT_EQ(screen->animalPictures().holdings().scaledOnCaller, 0);
+
+    screen->on_tmrTijd_timeout();
+    const QRgb changed = qRgb(1, 2, 3);
+    writeAnimal(exercise.prefix, 5, changed);
+    checkAndCloseTheResult(*screen);
+    ASSERT_EQ(screen->turn().phase(), TurnPhase::Showing) << "no next turn";
+    const std::vector<int>& numbers = screen->turn().drawnNumbers();
+    const int changedSlot = static_cast<int>(std::find(numbers.begin(), numbers.end(), 5) - numbers.begin());
+    ASSERT_LT(changedSlot, exercise.animals);
+    EXPECT_EQ(pictureColor(gridPicture(*screen, changedSlot)), changed);
+    EXPECT_EQ(pictureColor(scenePicture(*screen, changedSlot)), changed);
+    EXPECT_EQ(screen->animalPictures().holdings().scaledOnCaller, 2)
+        << "only the replaced picture, at the grid's and the scene's size, was made on showing";
+}
+
 TEST_P(TurnOnExercise, TheMemorisingTimeEndsWithTheAnswerFrameOpen)
 {
     const Exercise& exercise = GetParam();

@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QImage>
+#include <QPixmap>
+#include <QThread>
 #include <QtEndian>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -158,37 +164,122 @@ TEST_F(PictureTest, AFailedOrRefusedFileIsNotReadAgainUntilItChanges)
 
 TEST_F(PictureTest, ThreeHundredSizesLeaveTheSizesInUseAndAFewOthers)
 {
-    PictureCache cache(warnings);
     std::vector<QString> files;
     for (int i = 0; i < 3; ++i)
         files.push_back(write("dier" + std::to_string(i) + ".gif", pictureFile(200, 200, "PNG")));
+    const QStringList paths(files.begin(), files.end());
 
-    std::vector<QSize> lastSizes;
-    for (int step = 1; step <= 300; ++step) {
-        const QSize grid(60 + step, 60 + step);
-        const QSize scene(120 + step, 110 + step);
-        for (const QString& file : files) {
-            EXPECT_EQ(cache.picture(file, grid).size(), grid);
-            EXPECT_EQ(cache.picture(file, scene).size(), scene);
+    const struct {
+        const char* what;
+        bool madeAhead;
+    } cases[] = {
+        {"each size asked for when it is shown", false},
+        {"each size made ahead first, as a screen does on a new layout", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PictureCache cache(warnings);
+        std::vector<QSize> lastSizes;
+        for (int step = 1; step <= 300; ++step) {
+            const QSize grid(60 + step, 60 + step);
+            const QSize scene(120 + step, 110 + step);
+            if (c.madeAhead)
+                cache.decodeAhead(paths, {grid, scene});
+            for (const QString& file : files) {
+                EXPECT_EQ(cache.picture(file, grid).size(), grid);
+                EXPECT_EQ(cache.picture(file, scene).size(), scene);
+            }
+            if (step >= 299) {
+                lastSizes.push_back(grid);
+                lastSizes.push_back(scene);
+            }
         }
-        if (step >= 299) {
-            lastSizes.push_back(grid);
-            lastSizes.push_back(scene);
-        }
+        ASSERT_EQ(static_cast<int>(lastSizes.size()), PictureCache::kKeptSizes);
+
+        const PictureCache::Holdings held = cache.holdings();
+        EXPECT_EQ(held.decodes, 3) << "every new size was scaled from the decoded file";
+        EXPECT_EQ(held.scaledOnCaller == 0, c.madeAhead) << "pictures made ahead are taken, not made again";
+        EXPECT_EQ(held.sources, 3);
+        EXPECT_EQ(held.pictures, 3 * PictureCache::kKeptSizes);
+        qint64 expectedBytes = 3 * 200 * 200 * 4;
+        for (const QSize size : lastSizes)
+            expectedBytes += 3 * static_cast<qint64>(size.width()) * size.height() * 4;
+        EXPECT_EQ(held.bytes, expectedBytes);
+
+        // A size still held is given again, not made again.
+        EXPECT_EQ(cache.picture(files[0], lastSizes[0]).cacheKey(), cache.picture(files[0], lastSizes[0]).cacheKey());
     }
-    ASSERT_EQ(static_cast<int>(lastSizes.size()), PictureCache::kKeptSizes);
+}
 
-    const PictureCache::Holdings held = cache.holdings();
-    EXPECT_EQ(held.decodes, 3) << "every new size was scaled from the decoded file";
-    EXPECT_EQ(held.sources, 3);
-    EXPECT_EQ(held.pictures, 3 * PictureCache::kKeptSizes);
-    qint64 expectedBytes = 3 * 200 * 200 * 4;
-    for (const QSize size : lastSizes)
-        expectedBytes += 3 * static_cast<qint64>(size.width()) * size.height() * 4;
-    EXPECT_EQ(held.bytes, expectedBytes);
+TEST_F(PictureTest, PicturesMadeAheadAreThoseAScaleOfTheDecodedFileGives)
+{
+    // A soft-edged round picture with see-through corners, as the animals are.
+    QImage round(512, 512, QImage::Format_ARGB32);
+    for (int y = 0; y < round.height(); ++y)
+        for (int x = 0; x < round.width(); ++x) {
+            const double distance = std::hypot(x - 255.5, y - 255.5);
+            const int alpha = std::clamp(static_cast<int>((250 - distance) * 8), 0, 255);
+            round.setPixel(x, y, qRgba(x / 2, y / 2, 200, alpha));
+        }
+    const struct {
+        const char* what;
+        std::string bytes;
+        QSize size;
+    } cases[] = {
+        {"a PNG with soft see-through edges, made smaller", encoded(round, "PNG"), {266, 270}},
+        {"the same PNG, made larger than its file", encoded(round, "PNG"), {613, 586}},
+        {"the same PNG, at its own size", encoded(round, "PNG"), {512, 512}},
+        {"an opaque JPEG", pictureFile(300, 200, "JPEG", qRgb(30, 90, 160)), {133, 126}},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = write("dier" + std::to_string(index++) + ".gif", c.bytes);
+        PictureCache cache(warnings);
+        cache.decodeAhead({file}, {c.size});
+        const QImage made = cache.picture(file, c.size).toImage().convertToFormat(QImage::Format_ARGB32);
 
-    // A size still held is given again, not made again.
-    EXPECT_EQ(cache.picture(files[0], lastSizes[0]).cacheKey(), cache.picture(files[0], lastSizes[0]).cacheKey());
+        const QImage decoded = readPictureWithin(file, PictureCache::kSourceSide, warnings);
+        const QImage scaled =
+            decoded.size() == c.size ? decoded : decoded.scaled(c.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_EQ(made, QPixmap::fromImage(scaled).toImage().convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(cache.holdings().scaledOnCaller, 0);
+    }
+}
+
+TEST_F(PictureTest, AFileReplacedAfterItsPicturesWereMadeAheadShowsTheNewPicture)
+{
+    const QSize grid(69, 70);
+    const QSize scene(133, 126);
+    const struct {
+        const char* what;
+        bool gridShownFirst;
+    } cases[] = {
+        {"replaced before any of its pictures was shown", false},
+        {"replaced after its grid picture was shown", true},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "dier" + std::to_string(index++) + ".gif";
+        const QString file = write(name, pictureFile(300, 300, "PNG", qRgb(250, 0, 0)));
+        PictureCache cache(warnings);
+        cache.decodeAhead({file}, {grid, scene});
+        if (c.gridShownFirst) {
+            EXPECT_EQ(cache.picture(file, grid).toImage().pixel(30, 30), qRgb(250, 0, 0));
+        }
+        // Both pictures are made before the parent replaces the file.
+        const QDeadlineTimer deadline(std::chrono::seconds(20));
+        while (cache.holdings().pictures < 2 && !deadline.hasExpired())
+            QThread::msleep(1);
+        ASSERT_EQ(cache.holdings().pictures, 2);
+
+        const QString replacement = write("new" + name, pictureFile(300, 300, "PNG", qRgb(0, 0, 250)));
+        fs::rename(replacement.toStdString(), file.toStdString());
+        EXPECT_EQ(cache.picture(file, grid).toImage().pixel(30, 30), qRgb(0, 0, 250));
+        EXPECT_EQ(cache.picture(file, scene).toImage().pixel(60, 60), qRgb(0, 0, 250));
+        EXPECT_EQ(cache.holdings().decodes, 2);
+    }
 }
 
 TEST_F(PictureTest, DecodingAheadLeavesNothingToDecodeWhenThePicturesAreShown)
