@@ -48,6 +48,9 @@ ExerciseScreen::ExerciseScreen(const ExerciseConfig& config, Game& game)
     setObjectName(QString::fromStdString(config.objectName));
     setWindowTitle(QString::fromStdString(config.title));
     setBackground(this, vbColor(palette::kFormGrey));
+    // The animals are decoded while the screen is built and the child types a
+    // name; they are made at their sizes once the screen is shown.
+    decodeAnimalPicturesAhead();
     // The window's design size, 1395 x 741 pixels, larger than the 800 x 560
     // play area. The screen is always shown filling its display, so this size
     // holds only while it is hidden; until then the play area keeps scale 1
@@ -188,8 +191,7 @@ void ExerciseScreen::relayoutTurn()
     // The animal pictures are made for their new size on the cache's worker
     // threads, for this turn and the next; the scene holds pictures only
     // while they are shown, so only then is it drawn again.
-    if (isVisible())
-        decodeAnimalPicturesAhead();
+    decodeAnimalPicturesAhead();
     if (!turn_.drawnNumbers().empty())
         LoadAnimalPictures(turn_.drawnNumbers(), turn_.phase() == TurnPhase::Showing);
 }

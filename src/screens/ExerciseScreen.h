@@ -71,8 +71,9 @@ private:
     // Grid slot i and scene place i get animal numbers[i], decoded for their
     // shown size; the scene only when it is to show them.
     void LoadAnimalPictures(const std::vector<int>& numbers, bool withScene);
-    // Starts decoding the exercise's animal pictures and making them at the
-    // sizes of the grid and the scene, so that a turn only shows them.
+    // Starts decoding the exercise's animal pictures and, while the screen is
+    // shown, making them at the sizes of the grid and the scene, so that a
+    // turn only shows them.
     void decodeAnimalPicturesAhead();
 
     // The turn's clock runs only while the child can play: not while the

@@ -110,11 +110,14 @@ void ExerciseScreen::decodeAnimalPicturesAhead()
     QStringList paths;
     for (int number = 0; number < config_.animalCount; ++number)
         paths << animalPicturePath(game_.folders, config_, number);
+    // The sizes the pictures are shown at are known once the screen is shown.
     QList<QSize> sizes;
-    for (const std::vector<ImageBox*>* boxes : {&fraDier->imgDier, &imgDierB})
-        for (const ImageBox* box : *boxes)
-            if (!sizes.contains(box->shownPixels()))
-                sizes << box->shownPixels();
+    if (isVisible()) {
+        for (const std::vector<ImageBox*>* boxes : {&fraDier->imgDier, &imgDierB})
+            for (const ImageBox* box : *boxes)
+                if (!sizes.contains(box->shownPixels()))
+                    sizes << box->shownPixels();
+    }
     pictures_.decodeAhead(paths, sizes);
 }
 

@@ -271,38 +271,41 @@ TEST_P(TurnOnExercise, AShownScreenHasItsAnimalsMadeAheadAtEachSizeAndAReplacedO
 {
     const Exercise& exercise = GetParam();
     auto screen = openScreen(exercise);
+    const int replacedAnimal = 5;
+    const QRgb replacedColor = qRgb(1, 2, 3);
+    bool replaced = false;
     const auto expectDrawnAnimalsAtTheirSizes = [&](const char* when) {
         SCOPED_TRACE(when);
         const std::vector<int>& numbers = screen->turn().drawnNumbers();
         for (int i = 0; i < exercise.animals; ++i) {
+            const QRgb color = replaced && numbers[i] == replacedAnimal ? replacedColor
+                                                                        : animalColor(exercise.prefix, numbers[i]);
             for (const ImageBox* box : {gridPicture(*screen, i), scenePicture(*screen, i)}) {
                 EXPECT_EQ(box->pixmap().size(), box->shownPixels()) << box->objectName().toStdString();
-                EXPECT_EQ(pictureColor(box), animalColor(exercise.prefix, numbers[i])) << box->objectName().toStdString();
+                EXPECT_EQ(pictureColor(box), color) << box->objectName().toStdString();
             }
         }
     };
-    screen->resize(1024, 768);
+    // Shown at the play area's own size, at scale 1 as it was built: no new
+    // layout comes with showing.
+    screen->resize(800, 560);
     screen->show();
-    // The desktop fits the window to its screen before the child starts.
-    screen->resize(1920, 1080);
     clickStarten(*screen);
     expectDrawnAnimalsAtTheirSizes("the first turn");
     EXPECT_EQ(screen->animalPictures().holdings().scaledOnCaller, 0);
 
     screen->resize(3840, 2160);
-    expectDrawnAnimalsAtTheirSizes("the turn after a new size");
+    expectDrawnAnimalsAtTheirSizes("the turn, after a new size while the scene shows");
     EXPECT_EQ(screen->animalPictures().holdings().scaledOnCaller, 0);
 
     screen->on_tmrTijd_timeout();
-    const QRgb changed = qRgb(1, 2, 3);
-    writeAnimal(exercise.prefix, 5, changed);
+    // A new size while the child answers: the next turn's scene is made ahead.
+    screen->resize(1920, 1080);
+    writeAnimal(exercise.prefix, replacedAnimal, replacedColor);
+    replaced = true;
     checkAndCloseTheResult(*screen);
     ASSERT_EQ(screen->turn().phase(), TurnPhase::Showing) << "no next turn";
-    const std::vector<int>& numbers = screen->turn().drawnNumbers();
-    const int changedSlot = static_cast<int>(std::find(numbers.begin(), numbers.end(), 5) - numbers.begin());
-    ASSERT_LT(changedSlot, exercise.animals);
-    EXPECT_EQ(pictureColor(gridPicture(*screen, changedSlot)), changed);
-    EXPECT_EQ(pictureColor(scenePicture(*screen, changedSlot)), changed);
+    expectDrawnAnimalsAtTheirSizes("the next turn, with a replaced picture");
     EXPECT_EQ(screen->animalPictures().holdings().scaledOnCaller, 2)
         << "only the replaced picture, at the grid's and the scene's size, was made on showing";
 }
