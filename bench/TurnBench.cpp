@@ -5,10 +5,11 @@
 // inside one frame so the scene appears at once: warm, with the screen's
 // picture cache holding the pictures at their sizes (every turn after the
 // first), and cold, the first turn of a screen just shown, whose work ahead
-// (decoding the pictures and making them at the grid's and the scene's
-// sizes) started on showing. Also a relayout of the shown screen from scale 1
-// to scale 2. The repetitions are the caller's: --benchmark_repetitions=11
-// gives medians that a busy shared machine disturbs less.
+// (decoding the pictures from when it is built, making them at the grid's and
+// the scene's sizes from when it is shown) has only just started. Also a
+// relayout of the shown screen from scale 1 to scale 2. The repetitions are
+// the caller's: --benchmark_repetitions=11 gives medians that a busy shared
+// machine disturbs less.
 
 #include <benchmark/benchmark.h>
 
@@ -61,18 +62,20 @@ BENCHMARK(StartTurnExerciseOne)
     ->ReportAggregatesOnly(true);
 
 // The first turn of a new screen, right after it is shown: the cache takes
-// what its workers made since the screen was shown and waits for the rest.
+// what its workers made since the screen was built and waits for the rest.
 void StartFirstTurnColdCache(benchmark::State& state)
 {
     const QSize client(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
-        kwibo::Game game(shippedAssets());
-        auto screen = shownScreen(game, client);
+        auto game = std::make_unique<kwibo::Game>(shippedAssets());
+        auto screen = shownScreen(*game, client);
         state.ResumeTiming();
         screen->StartTurn();
         state.PauseTiming();
+        // The game too is put away untimed: it closes its audio.
         screen.reset();
+        game.reset();
         state.ResumeTiming();
     }
 }
