@@ -6,13 +6,14 @@
 #include <filesystem>
 
 #include "base/FileBytes.h"
+#include "base/ListedFile.h"
 
 namespace kwibo {
 namespace {
 
-// The small TimGM6mb font at its own installed path, then the system's default
-// General MIDI font.
-constexpr const char* kSoundFonts[] = {
+// The full General MIDI fonts: the small TimGM6mb at its own installed path,
+// then the system's default.
+constexpr const char* kFullSoundFonts[] = {
     "/usr/share/sounds/sf2/TimGM6mb.sf2",
     "/usr/share/sounds/sf2/default-GM.sf2",
 };
@@ -62,12 +63,6 @@ bool tryOpenAudio()
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     Mix_Init(MIX_INIT_MID);
-    for (const char* font : kSoundFonts) {
-        if (std::filesystem::exists(font)) {
-            Mix_SetSoundFonts(font);
-            break;
-        }
-    }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -81,6 +76,18 @@ bool tryOpenAudio()
 }
 
 }  // namespace
+
+std::string soundFontFor(const std::filesystem::path& tune)
+{
+    const std::filesystem::path folder = tune.parent_path();
+    const std::filesystem::path instruments = folder / "instrumenten.sf2";
+    if (fileStamp(instruments).regular && listedWithItsHash(folder / "instrumenten.txt", tune))
+        return instruments.string();
+    for (const char* font : kFullSoundFonts)
+        if (fileStamp(font).regular)
+            return font;
+    return {};
+}
 
 SdlAudio::~SdlAudio()
 {
@@ -148,6 +155,9 @@ void SdlMediaPlayer::play()
         // tune is only a regular file.
         if (!fileStamp(fileName_).regular)
             return;
+        // SDL_mixer loads the sound font anew with every tune.
+        const std::string font = soundFontFor(fileName_);
+        Mix_SetSoundFonts(font.empty() ? nullptr : font.c_str());
         music_ = Mix_LoadMUS(fileName_.c_str());
         if (!music_)
             return;

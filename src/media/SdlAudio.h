@@ -3,6 +3,7 @@
 #include "base/Warnings.h"
 #include "media/MediaPlayer.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,15 @@ private:
     enum class State { Closed, Open, Unavailable };
     State state_ = State::Closed;
 };
+
+// The sound font a tune plays with. The game's own tunes have a font of their
+// own beside them, instrumenten.sf2, that holds only the instruments they play,
+// taken unchanged from TimGM6mb: they sound the same, and the synthesiser
+// holds a fraction of the samples. It is used for a tune only while
+// instrumenten.txt beside it lists that tune with its SHA-256 (see
+// ListedFile.h), so a tune a parent replaced plays with the full General MIDI
+// font. Empty when there is no font at all (SDL_mixer then looks for its own).
+std::string soundFontFor(const std::filesystem::path& tune);
 
 // Background music through SDL2_mixer; MIDI is rendered by FluidSynth with a
 // General MIDI sound font.

@@ -1,43 +1,14 @@
 #include "widgets/SharperPicture.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "base/ListedFile.h"
 #include "widgets/PictureFile.h"
 
 namespace kwibo {
 namespace {
-
-// The list is a few lines; anything much longer is not the tools' list.
-constexpr qint64 kMaxListBytes = 64 * 1024;
-
-// The SHA-256 that hires.txt in the folder of `gif` lists for it, in hex; empty when none.
-QByteArray listedHash(const QFileInfo& gif)
-{
-    QFile list(gif.dir().filePath(QStringLiteral("hires.txt")));
-    if (!QFileInfo(list).isFile() || !list.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray name = QFile::encodeName(gif.fileName());
-    for (const QByteArray& line : list.read(kMaxListBytes).split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() == 2 && fields[1] == name && !line.startsWith('#'))
-            return fields[0].toLower();
-    }
-    return {};
-}
-
-QByteArray fileHash(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return {};
-    return hash.result().toHex();
-}
 
 template <class Read>
 QImage readSharpest(const QString& path, Read read)
@@ -58,8 +29,8 @@ QString sharperFile(const QString& path)
     const QFileInfo gif(path);
     if (gif.suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) != 0 || !gif.isFile())
         return {};
-    const QByteArray listed = listedHash(gif);
-    if (listed.isEmpty() || fileHash(path) != listed)
+    const QString list = gif.dir().filePath(QStringLiteral("hires.txt"));
+    if (!listedWithItsHash(QFile::encodeName(list).toStdString(), QFile::encodeName(path).toStdString()))
         return {};
     const QString png = gif.dir().filePath(gif.completeBaseName() + QStringLiteral(".png"));
     return QFileInfo(png).isFile() ? png : QString();

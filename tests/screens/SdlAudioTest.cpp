@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "base/ListedFile.h"
 #include "media/SdlAudio.h"
 
 namespace kwibo {
@@ -91,6 +93,41 @@ TEST_F(SdlAudioTest, StopEndsPlayingAndPlayStartsAgain)
     player.play();
     EXPECT_EQ(player.playState(), PlayState::Playing);
     player.stop();
+}
+
+// A tune plays with the small font beside it only while the font is there and
+// its list names the tune with the tune's hash; otherwise with the full font.
+TEST_F(SdlAudioTest, OnlyATuneListedBesideTheSmallFontPlaysWithIt)
+{
+    const std::filesystem::path fullFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    if (!std::filesystem::exists(fullFont))
+        GTEST_SKIP() << "TimGM6mb is not installed";
+    const std::filesystem::path folder = folder_.path().toStdString();
+    const std::filesystem::path tune = midiPath_;
+    const std::filesystem::path smallFont = folder / "instrumenten.sf2";
+    const std::string listed = sha256Hex(shortMidi()) + "  note.mid\n";
+    const struct {
+        const char* what;
+        bool font;         // instrumenten.sf2 is there
+        std::string list;  // instrumenten.txt; empty for none
+        std::string tune;  // the tune's content
+        std::filesystem::path played;
+    } cases[] = {
+        {"listed with its hash", true, listed, shortMidi(), smallFont},
+        {"replaced after it was listed", true, listed, shortMidi() + "extra", fullFont},
+        {"no list", true, "", shortMidi(), fullFont},
+        {"listed, but no small font", false, listed, shortMidi(), fullFont},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(smallFont);
+        std::filesystem::remove(folder / "instrumenten.txt");
+        if (c.font)
+            std::filesystem::copy_file(fullFont, smallFont);
+        if (!c.list.empty())
+            std::ofstream(folder / "instrumenten.txt", std::ios::binary) << c.list;
+        std::ofstream(tune, std::ios::binary) << c.tune;
+        EXPECT_EQ(soundFontFor(tune), c.played.string()) << c.what;
+    }
 }
 
 TEST_F(SdlAudioTest, MissingOrBrokenTuneStaysSilent)
