@@ -1,11 +1,20 @@
 #include <QApplication>
 
+#include <malloc.h>
+
 #include "base/RuntimeFolders.h"
 #include "screens/Game.h"
 #include "screens/Startup.h"
 
 int main(int argc, char* argv[])
 {
+    // Large blocks (decoded pictures, the synthesiser's samples, sound
+    // buffers) are mapped from the system one by one and given back when
+    // freed. Left to itself, the C library raises this bound after the first
+    // large block is freed and then carves the next ones from the heap, whose
+    // pages it keeps after they are freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+
     QApplication app(argc, argv);
     kwibo::prepareApplication(app);
     kwibo::Game game(kwibo::RuntimeFolders(kwibo::runningProgramFolder()));
