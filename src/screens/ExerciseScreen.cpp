@@ -178,7 +178,7 @@ void ExerciseScreen::Form_Load()
 
     game_.ExerciseType = config_.exerciseType;
     game_.sounds().loadSounds();
-    guide_->loadPhrases();
+    guide_->findPhrases();
     turn_.reload();
 }
 

@@ -7,11 +7,31 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "base/FileBytes.h"
 #include "media/LoadSound.h"
 #include "media/MediaPlayer.h"
 #include "widgets/CaptionFrame.h"
 
 namespace kwibo {
+
+std::filesystem::path SpokenGuide::phraseFile(const std::string& name) const
+{
+    return folders_.file("Geluid", "spraak/" + name);
+}
+
+void SpokenGuide::warnMissing(const std::string& name)
+{
+    const std::string path = phraseFile(name).string();
+    warnings_.warnOnce("speech file " + path, "the speech file " + path + " is missing; that moment stays silent");
+}
+
+std::string SpokenGuide::phraseImage(const std::string& name)
+{
+    std::string image = LoadSound(phraseFile(name));
+    if (image.empty())
+        warnMissing(name);
+    return image;
+}
 
 SpokenGuide::SpokenGuide(QWidget& screen, SoundOutput& output, const Settings& settings,
                          const RuntimeFolders& folders, Warnings& warnings)
@@ -19,17 +39,11 @@ SpokenGuide::SpokenGuide(QWidget& screen, SoundOutput& output, const Settings& s
 {
 }
 
-void SpokenGuide::loadPhrases()
+void SpokenGuide::findPhrases()
 {
-    images_.clear();
-    for (const std::string& name : phrase::all()) {
-        const std::filesystem::path file = folders_.file("Geluid", "spraak/" + name);
-        std::string image = LoadSound(file);
-        if (image.empty())
-            warnings_.warnOnce("speech file " + file.string(),
-                               "the speech file " + file.string() + " is missing; that moment stays silent");
-        images_[name] = std::move(image);
-    }
+    for (const std::string& name : phrase::all())
+        if (!fileStamp(phraseFile(name)).regular)
+            warnMissing(name);
 }
 
 void SpokenGuide::listenForClicks(QWidget& instruction, CaptionFrame& answerFrame)
@@ -116,11 +130,9 @@ void SpokenGuide::say(const std::vector<std::string>& phrases)
     if (phrases.empty() || !settings_.soundEffects || !screen_.isVisible())
         return;
     std::vector<std::string> images;
-    for (const std::string& name : phrases) {
-        const auto image = images_.find(name);
-        if (image != images_.end() && !image->second.empty())
-            images.push_back(image->second);
-    }
+    for (const std::string& name : phrases)
+        if (std::string image = phraseImage(name); !image.empty())
+            images.push_back(std::move(image));
     if (!images.empty())
         output_.speak(images);
 }

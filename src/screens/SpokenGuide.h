@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <map>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,9 +31,11 @@ public:
     SpokenGuide(QWidget& screen, SoundOutput& output, const Settings& settings, const RuntimeFolders& folders,
                 Warnings& warnings);
 
-    // Reads the phrases from Geluid/spraak/ of the run-time folders into
-    // memory. A missing file is silence for its moment, with one warning.
-    void loadPhrases();
+    // Looks for the phrases in Geluid/spraak/ of the run-time folders. A
+    // missing file is silence for its moment, with one warning. Each file is
+    // read when it is spoken, so a screen keeps no speech in memory while it
+    // is silent.
+    void findPhrases();
     // Clicks on the instruction text and on the frame's caption ask again.
     void listenForClicks(QWidget& instruction, CaptionFrame& answerFrame);
 
@@ -54,6 +56,11 @@ protected:
 
 private:
     void say(const std::vector<std::string>& phrases);
+    std::filesystem::path phraseFile(const std::string& name) const;
+    void warnMissing(const std::string& name);
+    // The WAV image of a phrase, read now; empty, with one warning, when its
+    // file is missing or empty.
+    std::string phraseImage(const std::string& name);
     void greetWhenFree();
 
     QWidget& screen_;
@@ -65,7 +72,6 @@ private:
     CaptionFrame* answerFrame_ = nullptr;
     QPointer<QWidget> boxWaitedFor_;  // the box that covered the screen when it was shown
     SpeechPlan plan_;
-    std::map<std::string, std::string> images_;
 };
 
 }  // namespace kwibo

@@ -335,6 +335,24 @@ TEST_F(SpokenGuideTest, AMissingSpeechFileIsSilenceWithOneWarning)
     EXPECT_EQ(warnings.find("kijk.wav", first + 1), std::string::npos) << "warned more than once: " << warnings;
 }
 
+// The screen keeps no speech: each phrase file is read when it is spoken, so
+// a file changed or removed while the screen is open is heard as it is then.
+TEST_F(SpokenGuideTest, ASpeechFileIsReadWhenItIsSpoken)
+{
+    const std::filesystem::path starten = folder_.path() / "Geluid" / "spraak" / "starten.wav";
+    show(exerciseOne());
+    EXPECT_EQ(words(), Said{"starten.wav"});
+    fixtures::writeFile(starten, kSpeechTag + "nieuw.wav");
+    QTest::keyClick(screen_.get(), Qt::Key_H);
+    EXPECT_EQ(words(), Said{"nieuw.wav"});
+    std::filesystem::remove(starten);
+    ::testing::internal::CaptureStderr();
+    QTest::keyClick(screen_.get(), Qt::Key_H);
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(words(), Said{});
+    EXPECT_NE(warnings.find("starten.wav"), std::string::npos) << warnings;
+}
+
 // --- what was missed and the found-them-all burst ----------------------------------------
 
 TEST_F(SpokenGuideTest, MissedAnimalsGetADashedMarkWhileTheResultBoxIsOpen)
