@@ -1,7 +1,9 @@
 // Starts a program and prints the milliseconds from its start until the first
 // of its windows is viewable on the X display (mapped, and inside a mapped
-// frame when a window manager reparents it); then kills the program and
-// waits for its end, so the next start has the machine to itself.
+// frame when a window manager reparents it), and the milliseconds of CPU time
+// its threads had used by then, which a busy machine disturbs far less; then
+// kills the program and waits for its end, so the next start has the machine
+// to itself.
 //
 //   first_window <program> [arguments...]
 //
@@ -21,7 +23,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -46,6 +51,20 @@ bool viewable(Display* display, Window window)
     return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
+// The CPU time that the threads of a process have run, in nanoseconds.
+long long cpuNanoseconds(pid_t pid)
+{
+    long long total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long onCpu = 0;
+        if (schedstat >> onCpu)
+            total += onCpu;
+    }
+    return total;
+}
+
 int ignoreErrors(Display*, XErrorEvent*)
 {
     // A window may be destroyed between hearing of it and looking at it.
@@ -60,7 +79,13 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: first_window <program> [arguments...]\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
+    // A busy server may turn a connection away for a moment.
+    Display* display = nullptr;
+    for (int attempt = 0; attempt < 50 && !display; ++attempt) {
+        display = XOpenDisplay(nullptr);
+        if (!display)
+            usleep(20'000);
+    }
     if (!display) {
         std::fprintf(stderr, "first_window: no X display\n");
         return 2;
@@ -96,10 +121,12 @@ int main(int argc, char* argv[])
         for (const Window window : windows) {
             if (viewable(display, window) && belongsTo(display, window, pidAtom, pid)) {
                 const auto shown = std::chrono::steady_clock::now();
+                const long long cpu = cpuNanoseconds(pid);
                 kill(pid, SIGKILL);
                 waitpid(pid, nullptr, 0);
-                std::printf("%lld\n", static_cast<long long>(
-                                           std::chrono::duration_cast<std::chrono::milliseconds>(shown - start).count()));
+                std::printf("%lld %lld\n",
+                            static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(shown - start).count()),
+                            cpu / 1'000'000);
                 return 0;
             }
         }
