@@ -1,12 +1,10 @@
 #include "media/SdlAudio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <filesystem>
 
 #include "base/FileBytes.h"
 #include "base/ListedFile.h"
+#include "media/SdlLibrary.h"
 
 namespace kwibo {
 namespace {
@@ -39,8 +37,9 @@ constexpr int kBufferSamples = 512;
 // halt); its volume call only takes that same reentrant lock again.
 void SDLCALL channelFinished(int channel)
 {
+    const SdlLibrary& sdl = sdlLibrary();
     if (channel == kSpeechChannel)
-        Mix_VolumeMusic(kMusicVolume);
+        sdl.Mix_VolumeMusic(kMusicVolume);
 }
 
 // A WAV image converted to the device's format, or null when it is not a WAV
@@ -48,30 +47,34 @@ void SDLCALL channelFinished(int channel)
 // refused here: SDL's loader keeps memory on its error paths.
 Mix_Chunk* loadChunk(const std::string& wavImage)
 {
+    const SdlLibrary& sdl = sdlLibrary();
     constexpr std::size_t kWavHeaderBytes = 44;
     if (wavImage.size() < kWavHeaderBytes || wavImage.compare(0, 4, "RIFF") != 0 || wavImage.compare(8, 4, "WAVE") != 0)
         return nullptr;
-    SDL_RWops* stream = SDL_RWFromConstMem(wavImage.data(), static_cast<int>(wavImage.size()));
-    return stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    SDL_RWops* stream = sdl.SDL_RWFromConstMem(wavImage.data(), static_cast<int>(wavImage.size()));
+    return stream ? sdl.Mix_LoadWAV_RW(stream, 1) : nullptr;
 }
 
 bool tryOpenAudio()
 {
+    const SdlLibrary& sdl = sdlLibrary();
+    if (!sdl.loaded)
+        return false;
     // The toolkit and the desktop decide what a termination signal does; SDL
     // would otherwise swallow it as a quit event that nobody reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    Mix_Init(MIX_INIT_MID);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl.Mix_Init(MIX_INIT_MID);
+    if (sdl.Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+        sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_VolumeMusic(kMusicVolume);
-    Mix_Volume(-1, kEffectVolume);
-    Mix_ReserveChannels(kSpeechChannel + 1);
-    Mix_Volume(kSpeechChannel, kSpeechVolume);
-    Mix_ChannelFinished(channelFinished);
+    sdl.Mix_VolumeMusic(kMusicVolume);
+    sdl.Mix_Volume(-1, kEffectVolume);
+    sdl.Mix_ReserveChannels(kSpeechChannel + 1);
+    sdl.Mix_Volume(kSpeechChannel, kSpeechVolume);
+    sdl.Mix_ChannelFinished(channelFinished);
     return true;
 }
 
@@ -103,15 +106,18 @@ bool SdlAudio::open()
 
 void SdlAudio::close()
 {
+    const SdlLibrary& sdl = sdlLibrary();
     if (state_ == State::Closed)
         return;
     if (state_ == State::Open) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        Mix_CloseAudio();
+        sdl.Mix_HaltChannel(-1);
+        sdl.Mix_HaltMusic();
+        sdl.Mix_CloseAudio();
     }
-    Mix_Quit();
-    SDL_Quit();
+    if (sdl.loaded) {
+        sdl.Mix_Quit();
+        sdl.SDL_Quit();
+    }
     state_ = State::Closed;
 }
 
@@ -122,10 +128,11 @@ SdlMediaPlayer::~SdlMediaPlayer()
 
 void SdlMediaPlayer::releaseMusic()
 {
+    const SdlLibrary& sdl = sdlLibrary();
     if (!music_)
         return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
+    sdl.Mix_HaltMusic();
+    sdl.Mix_FreeMusic(music_);
     music_ = nullptr;
     loadedName_.clear();
 }
@@ -142,11 +149,13 @@ void SdlMediaPlayer::setPlayCount(int count)
 
 PlayState SdlMediaPlayer::playState() const
 {
-    return music_ && Mix_PlayingMusic() ? PlayState::Playing : PlayState::Stopped;
+    const SdlLibrary& sdl = sdlLibrary();
+    return music_ && sdl.Mix_PlayingMusic() ? PlayState::Playing : PlayState::Stopped;
 }
 
 void SdlMediaPlayer::play()
 {
+    const SdlLibrary& sdl = sdlLibrary();
     if (!audio_.open())
         return;
     if (!music_ || loadedName_ != fileName_) {
@@ -157,46 +166,48 @@ void SdlMediaPlayer::play()
             return;
         // SDL_mixer loads the sound font anew with every tune.
         const std::string font = soundFontFor(fileName_);
-        Mix_SetSoundFonts(font.empty() ? nullptr : font.c_str());
-        music_ = Mix_LoadMUS(fileName_.c_str());
+        sdl.Mix_SetSoundFonts(font.empty() ? nullptr : font.c_str());
+        music_ = sdl.Mix_LoadMUS(fileName_.c_str());
         if (!music_)
             return;
         loadedName_ = fileName_;
     }
     // SDL_mixer plays a MIDI tune as many passes as its loop count.
-    Mix_PlayMusic(music_, playCount_);
+    sdl.Mix_PlayMusic(music_, playCount_);
 }
 
 void SdlMediaPlayer::stop()
 {
+    const SdlLibrary& sdl = sdlLibrary();
     if (music_)
-        Mix_HaltMusic();
+        sdl.Mix_HaltMusic();
 }
 
 void SdlSoundOutput::playSync(const std::string& wavImage)
 {
+    const SdlLibrary& sdl = sdlLibrary();
     if (wavImage.empty() || !audio_.open())
         return;
     Mix_Chunk* chunk = loadChunk(wavImage);
     if (!chunk)
         return;
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    const int channel = sdl.Mix_PlayChannelTimed(-1, chunk, 0, -1);
     if (channel >= 0) {
         int frequency = 0;
         int channels = 0;
         Uint16 format = 0;
-        Mix_QuerySpec(&frequency, &format, &channels);
+        sdl.Mix_QuerySpec(&frequency, &format, &channels);
         const Uint32 bytesPerSecond =
             static_cast<Uint32>(frequency) * static_cast<Uint32>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
         const Uint32 duration = bytesPerSecond ? chunk->alen * 1000ull / bytesPerSecond : 0;
         // A stalled device must not hang the game: wait at most the sound's
         // length and a little more.
-        const Uint64 deadline = SDL_GetTicks64() + duration + 500;
-        while (Mix_Playing(channel) && SDL_GetTicks64() < deadline)
-            SDL_Delay(5);
-        Mix_HaltChannel(channel);
+        const Uint64 deadline = sdl.SDL_GetTicks64() + duration + 500;
+        while (sdl.Mix_Playing(channel) && sdl.SDL_GetTicks64() < deadline)
+            sdl.SDL_Delay(5);
+        sdl.Mix_HaltChannel(channel);
     }
-    Mix_FreeChunk(chunk);
+    sdl.Mix_FreeChunk(chunk);
 }
 
 SdlSoundOutput::~SdlSoundOutput()
@@ -206,6 +217,7 @@ SdlSoundOutput::~SdlSoundOutput()
 
 void SdlSoundOutput::speak(const std::vector<std::string>& wavImages)
 {
+    const SdlLibrary& sdl = sdlLibrary();
     stopSpeaking();
     if (!audio_.open())
         return;
@@ -218,27 +230,28 @@ void SdlSoundOutput::speak(const std::vector<std::string>& wavImages)
             continue;
         }
         speech_.insert(speech_.end(), chunk->abuf, chunk->abuf + chunk->alen);
-        Mix_FreeChunk(chunk);
+        sdl.Mix_FreeChunk(chunk);
     }
     if (speech_.empty())
         return;
-    speechChunk_ = Mix_QuickLoad_RAW(speech_.data(), static_cast<Uint32>(speech_.size()));
+    speechChunk_ = sdl.Mix_QuickLoad_RAW(speech_.data(), static_cast<Uint32>(speech_.size()));
     if (!speechChunk_) {
         speech_.clear();
         return;
     }
-    Mix_VolumeMusic(kDuckedMusicVolume);
-    if (Mix_PlayChannel(kSpeechChannel, speechChunk_, 0) < 0)
-        Mix_VolumeMusic(kMusicVolume);
+    sdl.Mix_VolumeMusic(kDuckedMusicVolume);
+    if (sdl.Mix_PlayChannelTimed(kSpeechChannel, speechChunk_, 0, -1) < 0)
+        sdl.Mix_VolumeMusic(kMusicVolume);
 }
 
 void SdlSoundOutput::stopSpeaking()
 {
+    const SdlLibrary& sdl = sdlLibrary();
     // Halting the channel brings the music back up (channelFinished); the
     // buffer is released only once nothing plays from it.
     if (speechChunk_) {
-        Mix_HaltChannel(kSpeechChannel);
-        Mix_FreeChunk(speechChunk_);
+        sdl.Mix_HaltChannel(kSpeechChannel);
+        sdl.Mix_FreeChunk(speechChunk_);
         speechChunk_ = nullptr;
     }
     speech_.clear();
