@@ -1,9 +1,9 @@
 // Starts a program and prints the milliseconds from its start until the first
 // of its windows is viewable on the X display (mapped, and inside a mapped
 // frame when a window manager reparents it), and the milliseconds of CPU time
-// its threads had used by then, which a busy machine disturbs far less; then
-// kills the program and waits for its end, so the next start has the machine
-// to itself.
+// its threads (those that ended too) had used by then, which a busy machine
+// disturbs far less; then kills the program and waits for its end, so the next
+// start has the machine to itself.
 //
 //   first_window <program> [arguments...]
 //
@@ -23,10 +23,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <ctime>
 #include <set>
-#include <string>
 
 namespace {
 
@@ -49,20 +47,6 @@ bool viewable(Display* display, Window window)
 {
     XWindowAttributes attributes;
     return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
-}
-
-// The CPU time that the threads of a process have run, in nanoseconds.
-long long cpuNanoseconds(pid_t pid)
-{
-    long long total = 0;
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        long long onCpu = 0;
-        if (schedstat >> onCpu)
-            total += onCpu;
-    }
-    return total;
 }
 
 int ignoreErrors(Display*, XErrorEvent*)
@@ -121,12 +105,16 @@ int main(int argc, char* argv[])
         for (const Window window : windows) {
             if (viewable(display, window) && belongsTo(display, window, pidAtom, pid)) {
                 const auto shown = std::chrono::steady_clock::now();
-                const long long cpu = cpuNanoseconds(pid);
+                // The CPU time of all its threads, those that ended too.
+                timespec cpu{};
+                clockid_t processClock{};
+                if (clock_getcpuclockid(pid, &processClock) != 0 || clock_gettime(processClock, &cpu) != 0)
+                    cpu = {};
                 kill(pid, SIGKILL);
                 waitpid(pid, nullptr, 0);
                 std::printf("%lld %lld\n",
                             static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(shown - start).count()),
-                            cpu / 1'000'000);
+                            static_cast<long long>(cpu.tv_sec) * 1000 + cpu.tv_nsec / 1'000'000);
                 return 0;
             }
         }
