@@ -90,7 +90,7 @@ void ExerciseScreen::buildPlayArea()
     for (int i = 0; i < config_.animalCount; ++i) {
         const TwipsPoint place = config_.scenePlaces[i];
         imgDierB.push_back(layout_.place(new ImageBox(this, QStringLiteral("imgDierB%1").arg(i)),
-                                         {place.left, place.top, 1995, 1890}));
+                                         {place.left, place.top, kSceneAnimalWidth, kSceneAnimalHeight}));
     }
 
     makePlayAreaEdge(layout_, this);

@@ -71,9 +71,10 @@ private:
     // Grid slot i and scene place i get animal numbers[i], decoded for their
     // shown size; the scene only when it is to show them.
     void LoadAnimalPictures(const std::vector<int>& numbers, bool withScene);
-    // Starts decoding the exercise's animal pictures and, while the screen is
-    // shown, making them at the sizes of the grid and the scene, so that a
-    // turn only shows them.
+    // Starts decoding the exercise's animal pictures, each no larger than a
+    // scene animal can be on this display, and, while the screen is shown,
+    // making them at the sizes of the grid and the scene, so that a turn only
+    // shows them.
     void decodeAnimalPicturesAhead();
 
     // The turn's clock runs only while the child can play: not while the
@@ -129,6 +130,10 @@ private:
     // What a new scale changes beyond places and fonts: the hand pointer and
     // the animal pictures of the turn, decoded for their new size.
     void relayoutTurn();
+
+    // A scene animal's picture box, the largest animal picture, in twips.
+    static constexpr int kSceneAnimalWidth = 1995;
+    static constexpr int kSceneAnimalHeight = 1890;
 
     const ExerciseConfig& config_;
     Game& game_;

@@ -1,6 +1,7 @@
 #include "screens/ExerciseScreen.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 
 #include "files/AnimalNames.h"
@@ -107,6 +108,13 @@ void ExerciseScreen::animalsDrawn(const std::vector<int>& numbers)
 
 void ExerciseScreen::decodeAnimalPicturesAhead()
 {
+    // The largest the scene's pictures can be here: at the scale of the whole
+    // display, as in full screen.
+    if (const QScreen* display = screen()) {
+        const double scale = TwipsLayout::scaleFor(display->geometry().size());
+        pictures_.setSourceBound(QSize(twips(kSceneAnimalWidth, scale), twips(kSceneAnimalHeight, scale))
+                                 * devicePixelRatioF());
+    }
     QStringList paths;
     for (int number = 0; number < config_.animalCount; ++number)
         paths << animalPicturePath(game_.folders, config_, number);

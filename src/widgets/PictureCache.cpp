@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "widgets/PictureFile.h"
 #include "widgets/SharperPicture.h"
 
 namespace kwibo {
@@ -28,6 +29,25 @@ QImage shownAt(const QImage& image, QSize size)
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(format);
 }
 
+// A file's source: within kSourceSide; under a bound, a file larger than the
+// bound both ways is decoded at the bound, as a picture of that size shows
+// it. That source is the largest picture itself: it is kept in the pixel
+// format a pixmap keeps it in, so that the picture shares its pixels.
+QImage decodeSource(const QString& path, QSize bound, Warnings& warnings)
+{
+    if (bound.isEmpty())
+        return readSharpestPictureWithin(path, PictureCache::kSourceSide, warnings);
+    const QImage image = readSharpestPictureSized(
+        path,
+        [bound](QSize size) {
+            return size.width() > bound.width() && size.height() > bound.height()
+                       ? bound
+                       : sizeWithin(size, PictureCache::kSourceSide);
+        },
+        warnings);
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
 std::shared_future<QImage> ready(const QImage& image)
 {
     std::promise<QImage> promise;
@@ -47,6 +67,7 @@ struct Work {
     QString path;
     Warnings* warnings = nullptr;
     bool decode = false;
+    QSize bound;
     std::promise<QImage> decoded;
     // The source when not decoded here. A decode still running was queued
     // before this work, so it has started and this wait ends.
@@ -57,7 +78,7 @@ struct Work {
     {
         QImage image;
         if (decode) {
-            image = readSharpestPictureWithin(path, PictureCache::kSourceSide, *warnings);
+            image = decodeSource(path, bound, *warnings);
             decoded.set_value(image);
         } else {
             image = source.get();
@@ -85,6 +106,28 @@ PictureCache::~PictureCache()
     decoders_.waitForDone();
 }
 
+void PictureCache::setSourceBound(QSize bound)
+{
+    sourceBound_ = bound;
+}
+
+QSize PictureCache::boundFor(QSize size) const
+{
+    return sourceBound_.isEmpty() ? QSize() : sourceBound_.expandedTo(size);
+}
+
+bool PictureCache::needsDecoding(const Source& source, const FileStamp& stamp, QSize size) const
+{
+    if (source.stamp != stamp || (!source.decoded && !source.pending.valid()))
+        return true;
+    const bool withinBound = size.width() <= source.bound.width() && size.height() <= source.bound.height();
+    if (source.bound.isEmpty() || size.isEmpty() || withinBound)
+        return false;
+    // Larger than the bound: again if the bound made the source smaller than
+    // its file, or may yet.
+    return !source.decoded || source.image.size() == source.bound;
+}
+
 void PictureCache::decodeAhead(const QStringList& paths, const QList<QSize>& sizes)
 {
     for (const QSize size : sizes)
@@ -99,7 +142,7 @@ void PictureCache::decodeAhead(const QStringList& paths, const QList<QSize>& siz
     for (const QString& path : paths) {
         const FileStamp stamp = fileStamp(filePath(path));
         Source& source = sources_[path];
-        const bool known = source.stamp == stamp && (source.decoded || source.pending.valid());
+        const bool known = !needsDecoding(source, stamp, sourceBound_);
         if (!known) {
             source = {};
             source.stamp = stamp;
@@ -126,6 +169,8 @@ void PictureCache::startWork(const QString& path, Source& source, bool decode, c
     work->warnings = &warnings_;
     work->decode = decode;
     if (decode) {
+        source.bound = boundFor({});
+        work->bound = source.bound;
         source.pending = work->decoded.get_future().share();
         ++decodes_;
     } else {
@@ -138,15 +183,16 @@ void PictureCache::startWork(const QString& path, Source& source, bool decode, c
     decoders_.start([work] { work->run(); });
 }
 
-PictureCache::Source& PictureCache::upToDate(const QString& path)
+PictureCache::Source& PictureCache::upToDate(const QString& path, QSize size)
 {
     const FileStamp stamp = fileStamp(filePath(path));
     Source& source = sources_[path];
-    if (source.stamp != stamp || (!source.decoded && !source.pending.valid())) {
+    if (needsDecoding(source, stamp, size)) {
         source = {};
         source.stamp = stamp;
+        source.bound = boundFor(size);
         if (stamp.regular) {
-            source.image = readSharpestPictureWithin(path, kSourceSide, warnings_);
+            source.image = decodeSource(path, source.bound, warnings_);
             ++decodes_;
         }
         source.decoded = true;
@@ -186,7 +232,7 @@ QPixmap PictureCache::picture(const QString& path, QSize size)
     if (size.isEmpty())
         return {};
     keepSize(size);
-    Source& source = upToDate(path);
+    Source& source = upToDate(path, size);
     if (source.image.isNull())
         return {};
     QPixmap& shown = source.shown[keyOf(size)];

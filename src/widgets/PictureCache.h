@@ -24,8 +24,10 @@ namespace kwibo {
 // The pictures of a screen's picture files at the sizes they are shown at.
 // Each file is decoded once into a source of at most kSourceSide pixels on
 // its longest side (a smaller picture whole; a game GIF's sharper PNG in its
-// place, see SharperPicture.h), so a new size is scaled from
-// that source and never decodes the file again. decodeAhead does this on
+// place, see SharperPicture.h), or, once the screen has set a bound, a file
+// larger than the bound both ways at the bound's size. A new size is scaled
+// from that source and never decodes the file again, unless it is larger
+// than a bound that made the source smaller than its file. decodeAhead does this on
 // worker threads before the pictures are needed, and also makes them at the
 // sizes they will be shown at, so that showing them takes no decoding or
 // scaling at all. A file is read again only when it changed (another file,
@@ -51,6 +53,12 @@ public:
     // that file that is still running.
     QPixmap picture(const QString& path, QSize size);
 
+    // The largest picture the screen can show (at the scale of its whole
+    // display), so that a source holds no more pixels than that picture.
+    // Sources that an earlier, smaller bound made smaller than their files
+    // are decoded again.
+    void setSourceBound(QSize bound);
+
     // Starts decoding the files that are not decoded yet or changed, and
     // making their pictures at `sizes` (counted as asked for) that are not
     // made or being made yet.
@@ -72,6 +80,7 @@ private:
 
     struct Source {
         FileStamp stamp;
+        QSize bound;           // the bound it was decoded at; empty for within kSourceSide
         bool decoded = false;  // `image` is the file's picture at `stamp`; null when it has none
         QImage image;
         std::shared_future<QImage> pending;
@@ -83,7 +92,14 @@ private:
         DroppedFlag dropped;  // set when the size leaves the kept ones, for the work ahead at it
     };
 
-    Source& upToDate(const QString& path);
+    // The source of a file, decoded again when the file changed or when a
+    // picture of `size` would be larger than the source that a bound made.
+    Source& upToDate(const QString& path, QSize size);
+    // Whether a source is to be decoded (again) for a file at `stamp` and a
+    // picture of `size`.
+    bool needsDecoding(const Source& source, const FileStamp& stamp, QSize size) const;
+    // What a source is decoded at: the bound, grown to `size`.
+    QSize boundFor(QSize size) const;
     // Makes `size` the latest asked for, dropping the oldest beyond kKeptSizes.
     void keepSize(QSize size);
     void startWork(const QString& path, Source& source, bool decode, const std::vector<KeptSize>& sizes);
@@ -93,6 +109,7 @@ private:
     std::vector<KeptSize> recentSizes_;  // the sizes asked for, the latest first
     int decodes_ = 0;
     int scaledOnCaller_ = 0;
+    QSize sourceBound_;
     QThreadPool decoders_;
 };
 

@@ -17,9 +17,11 @@ namespace {
 // colour with alpha), in the megabytes that QImageReader counts.
 constexpr int kAllocationLimitMegabytes = static_cast<int>(kMaxPicturePixels * 8 / (1024 * 1024) + 1);
 
-// Reads a picture file, decoded at the size `decodedSize` gives for the
-// size in its header (its own size when the header tells none).
-QImage readPicture(const QString& path, const std::function<QSize(QSize)>& decodedSize, Warnings& warnings)
+}  // namespace
+
+// Decoded at the wanted size where the format can (told by the size in the
+// file's header), else scaled smoothly to it after.
+QImage readPictureSized(const QString& path, const std::function<QSize(QSize)>& sizeFor, Warnings& warnings)
 {
     const int fd = openRegularFile(QFile::encodeName(path).toStdString(), O_RDONLY);
     if (fd < 0)
@@ -41,32 +43,33 @@ QImage readPicture(const QString& path, const std::function<QSize(QSize)>& decod
                                   + " pixels, more than the 50 million that a picture may have; it is left out");
             return {};
         }
-        const QSize wanted = decodedSize(fileSize);
+        const QSize wanted = sizeFor(fileSize);
         if (!wanted.isEmpty() && wanted != fileSize)
             reader.setScaledSize(wanted);
     }
-    return reader.read();
+    QImage image = reader.read();
+    if (image.isNull())
+        return image;
+    const QSize wanted = sizeFor(image.size());
+    if (!wanted.isEmpty() && image.size() != wanted)
+        image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
-}  // namespace
+QSize sizeWithin(QSize size, int side)
+{
+    return size.width() > side || size.height() > side ? size.scaled(side, side, Qt::KeepAspectRatio).expandedTo({1, 1})
+                                                       : size;
+}
 
 QImage readPictureAt(const QString& path, QSize size, Warnings& warnings)
 {
-    QImage image = readPicture(path, [size](QSize) { return size; }, warnings);
-    if (!image.isNull() && !size.isEmpty() && image.size() != size)
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+    return readPictureSized(path, [size](QSize) { return size; }, warnings);
 }
 
 QImage readPictureWithin(const QString& path, int side, Warnings& warnings)
 {
-    const auto within = [side](QSize size) {
-        return size.width() > side || size.height() > side ? size.scaled(side, side, Qt::KeepAspectRatio).expandedTo({1, 1}) : size;
-    };
-    QImage image = readPicture(path, within, warnings);
-    if (!image.isNull() && image.size() != within(image.size()))
-        image = image.scaled(within(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+    return readPictureSized(path, [side](QSize size) { return sizeWithin(size, side); }, warnings);
 }
 
 }  // namespace kwibo

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 #include "base/Warnings.h"
 
 namespace kwibo {
@@ -22,5 +24,13 @@ QImage readPictureAt(const QString& path, QSize size, Warnings& warnings);
 // The picture of a file at most `side` pixels wide and high, its shape kept;
 // a smaller picture whole. Null as readPictureAt.
 QImage readPictureWithin(const QString& path, int side, Warnings& warnings);
+
+// The picture of a file at the size that `sizeFor` gives for the file's own
+// size. Null as readPictureAt.
+QImage readPictureSized(const QString& path, const std::function<QSize(QSize)>& sizeFor, Warnings& warnings);
+
+// `size` brought within `side` pixels wide and high, its shape kept; a
+// smaller size as it is.
+QSize sizeWithin(QSize size, int side);
 
 }  // namespace kwibo

@@ -47,4 +47,10 @@ QImage readSharpestPictureWithin(const QString& path, int side, Warnings& warnin
                         [side, &warnings](const QString& file) { return readPictureWithin(file, side, warnings); });
 }
 
+QImage readSharpestPictureSized(const QString& path, const std::function<QSize(QSize)>& sizeFor, Warnings& warnings)
+{
+    return readSharpest(path,
+                        [&sizeFor, &warnings](const QString& file) { return readPictureSized(file, sizeFor, warnings); });
+}
+
 }  // namespace kwibo

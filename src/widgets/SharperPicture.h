@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 #include "base/Warnings.h"
 
 namespace kwibo {
@@ -17,9 +19,10 @@ namespace kwibo {
 // The PNG that stands in for the picture file `path`; empty when it has none.
 QString sharperFile(const QString& path);
 
-// readPictureAt and readPictureWithin of the sharper PNG when there is one
-// that decodes, else of the file itself.
+// readPictureAt, readPictureWithin and readPictureSized of the sharper PNG
+// when there is one that decodes, else of the file itself.
 QImage readSharpestPictureAt(const QString& path, QSize size, Warnings& warnings);
 QImage readSharpestPictureWithin(const QString& path, int side, Warnings& warnings);
+QImage readSharpestPictureSized(const QString& path, const std::function<QSize(QSize)>& sizeFor, Warnings& warnings);
 
 }  // namespace kwibo

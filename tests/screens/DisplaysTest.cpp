@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,6 +28,7 @@
 #include "support/StandIns.h"
 #include "support/TestGame.h"
 #include "support/TempFolder.h"
+#include "support/TestPeer.h"
 #include "base/RandomSource.h"
 #include "screens/EndScreen.h"
 #include "screens/ExerciseScreen.h"
@@ -36,6 +39,7 @@
 #include "widgets/ImageBox.h"
 #include "widgets/Prompts.h"
 #include "widgets/ScreenFit.h"
+#include "widgets/SharperPicture.h"
 #include "widgets/Twips.h"
 
 namespace kwibo {
@@ -249,6 +253,55 @@ TEST_F(DisplaysTest, AnOpenResultBoxFollowsItsScreenWhenItShrinksOrMovesToASmall
             << "the box moves with its screen to the other display";
         EXPECT_FALSE(box.frameGeometry().intersects(answerFrame()));
     });
+}
+
+// A screen shown on a small display decodes its animals no larger than that
+// display can show them. Moved to a large display while the scene shows, the
+// scene is drawn again as sharp as the shipped pictures decoded at its new
+// size, not scaled up from the small ones.
+TEST_F(DisplaysTest, AnimalsMovedToALargerDisplayAreAsSharpAsDecodedAtTheirSize)
+{
+    screen_.reset(createExerciseScreen(exerciseOne(), game_));
+    screen_->setScreen(display(Xga));
+    screen_->setGeometry(display(Xga)->availableGeometry());
+    screen_->show();
+    QApplication::processEvents();
+    ASSERT_EQ(screen_->screen(), display(Xga));
+    clickOn(find<QPushButton>("cmdStarten"));
+    const QSize small = find<ImageBox>("imgDierB", 0)->shownPixels();
+
+    screen_->setScreen(display(Uhd));
+    screen_->setGeometry(display(Uhd)->availableGeometry());
+    QApplication::processEvents();
+    const auto* scene = find<ImageBox>("imgDierB", 0);
+    const QSize large = scene->shownPixels();
+    ASSERT_GT(large.width(), 2 * small.width());
+    // Compared premultiplied, as they are painted: a near-transparent pixel
+    // has next to no colour to tell.
+    const QImage shown = scene->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(shown.size(), large);
+    const QImage decoded =
+        readSharpestPictureAt(testing::TestPeer::sourcePath(*scene), large, game_.warnings).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage scaledUp = readSharpestPictureAt(testing::TestPeer::sourcePath(*scene), small, game_.warnings)
+                                .scaled(large, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The largest difference of a colour or alpha level from each, over the
+    // picture: a few levels of rounding at most from the file decoded anew
+    // (scaled from premultiplied colours), against a hundred from the small
+    // picture scaled up.
+    const auto furthest = [&shown](const QImage& other) {
+        int most = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = other.pixel(x, y);
+                most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        return most;
+    };
+    EXPECT_LE(furthest(decoded), 12);
+    EXPECT_GT(furthest(scaledUp), 40) << "the small picture scaled up is not what is shown";
 }
 
 }  // namespace

@@ -300,6 +300,54 @@ TEST_F(PictureTest, DecodingAheadLeavesNothingToDecodeWhenThePicturesAreShown)
         << "the large file is held at most 1024 pixels wide";
 }
 
+// Under a bound (the largest picture the screen can show) a source holds no
+// more pixels than that picture; a picture larger than the bound, when the
+// bound made the source smaller than its file, decodes the file again, so it
+// is as sharp as the file decoded at its size.
+TEST_F(PictureTest, ABoundKeepsSourcesSmallAndALargerPictureDecodesTheFileAgain)
+{
+    const struct {
+        const char* what;
+        QSize file;
+        QSize bound;
+        QSize firstSource;  // the source after the first picture
+        QSize larger;       // a picture asked for after that
+        int decodes;        // in all
+    } cases[] = {
+        {"a large square file", {512, 512}, {100, 90}, {100, 90}, {200, 180}, 2},
+        {"a wide file larger both ways", {400, 100}, {100, 90}, {100, 90}, {100, 95}, 2},
+        {"a file larger one way only is held whole", {400, 60}, {100, 90}, {400, 60}, {200, 95}, 1},
+        {"a file smaller than the bound is held whole", {50, 40}, {100, 90}, {50, 40}, {200, 180}, 1},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage art(c.file, QImage::Format_ARGB32);
+        for (int y = 0; y < art.height(); ++y)
+            for (int x = 0; x < art.width(); ++x)
+                art.setPixel(x, y, qRgba(x * 255 / art.width(), y * 255 / art.height(), (x ^ y) & 0xFF, 255 - x % 128));
+        const QString file = write("dier" + std::to_string(index++) + ".gif", encoded(art, "PNG"));
+        PictureCache cache(warnings);
+        cache.setSourceBound(c.bound);
+        cache.decodeAhead({file});
+        const QSize grid = c.bound * 0.6;
+        EXPECT_EQ(cache.picture(file, grid).size(), grid);
+        EXPECT_EQ(cache.picture(file, c.bound).size(), c.bound);
+        const PictureCache::Holdings held = cache.holdings();
+        EXPECT_EQ(held.decodes, 1);
+        EXPECT_EQ(held.bytes - 4 * (grid.width() * grid.height() + c.bound.width() * c.bound.height()),
+                  4 * c.firstSource.width() * c.firstSource.height())
+            << "the source";
+
+        const QImage shown = cache.picture(file, c.larger).toImage();
+        EXPECT_EQ(cache.holdings().decodes, c.decodes);
+        if (c.decodes == 2) {
+            EXPECT_EQ(shown, readPictureAt(file, c.larger, warnings).convertToFormat(shown.format()))
+                << "as sharp as the file decoded at the larger size";
+        }
+    }
+}
+
 TEST_F(PictureTest, AFifoIsNeverOpened)
 {
     const fs::path fifo = folder.path() / "dier0.gif";
