@@ -82,9 +82,9 @@ bool tryOpenAudio()
 
 std::string soundFontFor(const std::filesystem::path& tune)
 {
-    const std::filesystem::path folder = tune.parent_path();
-    const std::filesystem::path instruments = folder / "instrumenten.sf2";
-    if (fileStamp(instruments).regular && listedWithItsHash(folder / "instrumenten.txt", tune))
+    std::filesystem::path instruments = tune;
+    instruments.replace_extension(".sf2");
+    if (fileStamp(instruments).regular && listedWithItsHash(tune.parent_path() / "instrumenten.txt", tune))
         return instruments.string();
     for (const char* font : kFullSoundFonts)
         if (fileStamp(font).regular)

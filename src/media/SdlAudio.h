@@ -33,11 +33,11 @@ private:
     State state_ = State::Closed;
 };
 
-// The sound font a tune plays with. The game's own tunes have a font of their
-// own beside them, instrumenten.sf2, that holds only the instruments they play,
-// taken unchanged from TimGM6mb: they sound the same, and the synthesiser
-// holds a fraction of the samples. It is used for a tune only while
-// instrumenten.txt beside it lists that tune with its SHA-256 (see
+// The sound font a tune plays with. Each of the game's own tunes has a font of
+// its own beside it (cooleys.sf2 beside cooleys.mid) that holds only the
+// instruments it plays, taken unchanged from TimGM6mb: it sounds the same, and
+// the synthesiser holds a few per cent of the samples. That font is used only
+// while instrumenten.txt beside the tune lists it with its SHA-256 (see
 // ListedFile.h), so a tune a parent replaced plays with the full General MIDI
 // font. Empty when there is no font at all (SDL_mixer then looks for its own).
 std::string soundFontFor(const std::filesystem::path& tune);

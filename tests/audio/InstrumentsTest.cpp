@@ -1,10 +1,10 @@
-// The game's tunes sound exactly the same with their own small sound font
-// (Geluid/instrumenten.sf2) as with the full TimGM6mb: each shipped tune is
-// played by the music player from the assets, which takes the small font, and
-// from a copy in a folder without the font's list, which takes the full one;
-// the first seconds that SDL_mixer mixes must be the same samples. Runs in a
-// process of its own on SDL's disk driver without its delay, which mixes as
-// fast as it can.
+// The game's tunes sound exactly the same with their own small sound fonts
+// (Geluid/cooleys.sf2 beside cooleys.mid) as with the full TimGM6mb: each
+// shipped tune is played by the music player from the assets, which takes its
+// own font, and from a copy in a folder without the fonts' list, which takes
+// the full one; the first seconds that SDL_mixer mixes must be the same
+// samples. Runs in a process of its own on SDL's disk driver without its
+// delay, which mixes as fast as it can.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -94,7 +94,7 @@ TEST(Instruments, EveryTuneSoundsTheSameWithItsOwnFontAsWithTheFullOne)
     for (const char* name : {"wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid", "duits.mid",
                              "singingrain.mid", "pipeswed.mid", "cooleys.mid"}) {
         SCOPED_TRACE(name);
-        ASSERT_EQ(soundFontFor(kSounds / name), (kSounds / "instrumenten.sf2").string());
+        ASSERT_EQ(soundFontFor(kSounds / name), (kSounds / fs::path(name).replace_extension(".sf2")).string());
         fs::copy_file(kSounds / name, copies / name, fs::copy_options::overwrite_existing);
         ASSERT_EQ(soundFontFor(copies / name), kFullFont.string());
 

@@ -95,8 +95,9 @@ TEST_F(SdlAudioTest, StopEndsPlayingAndPlayStartsAgain)
     player.stop();
 }
 
-// A tune plays with the small font beside it only while the font is there and
-// its list names the tune with the tune's hash; otherwise with the full font.
+// A tune plays with its own small font beside it only while the font is there
+// and the list names the tune with the tune's hash; otherwise with the full
+// font.
 TEST_F(SdlAudioTest, OnlyATuneListedBesideTheSmallFontPlaysWithIt)
 {
     const std::filesystem::path fullFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
@@ -104,11 +105,11 @@ TEST_F(SdlAudioTest, OnlyATuneListedBesideTheSmallFontPlaysWithIt)
         GTEST_SKIP() << "TimGM6mb is not installed";
     const std::filesystem::path folder = folder_.path().toStdString();
     const std::filesystem::path tune = midiPath_;
-    const std::filesystem::path smallFont = folder / "instrumenten.sf2";
+    const std::filesystem::path smallFont = folder / "note.sf2";
     const std::string listed = sha256Hex(shortMidi()) + "  note.mid\n";
     const struct {
         const char* what;
-        bool font;         // instrumenten.sf2 is there
+        bool font;         // note.sf2 is there
         std::string list;  // instrumenten.txt; empty for none
         std::string tune;  // the tune's content
         std::filesystem::path played;

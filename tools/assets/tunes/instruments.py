@@ -9,9 +9,10 @@ small part of it.
 
 A tune selects bank 0 and the program of its program changes, program 0 on a
 channel that plays before any program change, and the percussion bank (128) on
-MIDI channel 10. The standard drum kit (bank 128, program 0) is always kept:
-the synthesiser selects it for channel 10 when it starts and warns when the
-font has none.
+MIDI channel 10. When it starts, the synthesiser selects the piano (bank 0,
+program 0) for every channel and the standard drum kit (bank 128, program 0)
+for channel 10, and it warns about each one the font lacks: a font for tunes
+that play neither holds an empty, silent preset in its place.
 """
 import struct
 import sys
@@ -134,7 +135,7 @@ def write_font(path, info, presets, instruments, samples, sample_data):
 
 def main():
     full, out, *tunes = sys.argv[1:]
-    wanted = presets_played(tunes) | {(PERCUSSION_BANK, 0)}
+    wanted = presets_played(tunes)
     info, smpl, pdta = read_font(full)
     phdr, inst, shdr = pdta["phdr"], pdta["inst"], pdta["shdr"]
 
@@ -161,6 +162,9 @@ def main():
     instrument_numbers = {old: new for new, old in enumerate(kept_instruments)}
     sample_numbers = {old: new for new, old in enumerate(kept_samples)}
     presets = [(phdr[i], renumbered(preset_zones[i], GEN_INSTRUMENT, instrument_numbers)) for i in kept_presets]
+    for bank, name in ((0, b"Piano (not played)"), (PERCUSSION_BANK, b"Standard (not played)")):
+        if (bank, 0) not in wanted:
+            presets.append(([name, 0, bank, 0, 0, 0, 0], []))
     instruments = [(inst[i], renumbered(instrument_zones[i], GEN_SAMPLE_ID, sample_numbers)) for i in kept_instruments]
     samples, sample_data = [], []
     for i in kept_samples:
