@@ -37,7 +37,6 @@ ImageBox::ImageBox(QWidget* parent, const QString& name)
     : QLabel(parent)
 {
     setObjectName(name);
-    setScaledContents(true);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -96,7 +95,11 @@ void ImageBox::showPicture()
         fileStamp_ = stamp;
         fileFailed_ = image.isNull();
         decodedSize_ = shown;
-        picture = QPixmap::fromImage(image);
+        // An opaque picture (a background) is held at three bytes a pixel
+        // instead of four: painted as it is, it looks the same.
+        picture = image.depth() == 32 && !image.hasAlphaChannel()
+                      ? QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB888), Qt::NoFormatConversion)
+                      : QPixmap::fromImage(image);
     } else if (!given_.isNull() && !shown.isEmpty() && given_.size() != shown) {
         picture = given_.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     } else {
@@ -212,13 +215,16 @@ void ImageBox::resizeEvent(QResizeEvent* event)
         showPicture();
 }
 
-void ImageBox::paintEvent(QPaintEvent* event)
+void ImageBox::paintEvent(QPaintEvent*)
 {
     // The window may have moved to a display of another pixel ratio.
     if (!pixmap().isNull() && pixmap().devicePixelRatio() != devicePixelRatioF())
         showPicture();
-    QLabel::paintEvent(event);
     QPainter painter(this);
+    // The picture has the shown size and is drawn as it is; the label's own
+    // painting would keep a copy of it in the screen's pixel format.
+    if (!pixmap().isNull())
+        painter.drawPixmap(rect(), pixmap());
     if (border_) {
         Outline border = borderOutline_;
         if (verdict_) {

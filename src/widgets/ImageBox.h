@@ -30,7 +30,9 @@ struct Outline {
 // Qt::ShortcutFocusReason), not by the mouse; its press keys press it as a
 // click does.
 // The picture is kept for the control's shown size times the display's
-// pixel ratio, scaled smoothly, and made again whenever either changes.
+// pixel ratio, scaled smoothly, and made again whenever either changes; an
+// opaque picture read from a file (a background) is kept at three bytes a
+// pixel.
 class ImageBox : public QLabel {
     Q_OBJECT
 public:

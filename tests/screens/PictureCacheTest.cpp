@@ -365,6 +365,27 @@ TEST_F(PictureTest, AFifoIsNeverOpened)
     EXPECT_FALSE(watch.finish()) << "a picture reader waited on the FIFO";
 }
 
+// A background is held at three bytes a pixel and still shows, at every
+// size, the file decoded at that size.
+TEST_F(PictureTest, ABackgroundIsHeldAtThreeBytesAPixelAndShowsAsDecoded)
+{
+    QImage art(600, 400, QImage::Format_RGB32);
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x)
+            art.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    const QString file = write("rif1.jpg", encoded(art, "JPEG"));
+    ImageBox box(nullptr, QStringLiteral("img01"));
+    box.resize(300, 200);
+    box.show();
+    box.loadPicture(file);
+    for (const QSize size : {QSize(300, 200), QSize(250, 170), QSize(420, 280)}) {
+        SCOPED_TRACE(size.width());
+        box.resize(size);
+        EXPECT_EQ(box.pixmap().depth(), 24);
+        EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), readPictureAt(file, size));
+    }
+}
+
 TEST_F(PictureTest, ABackgroundIsDecodedForItsShownSizeAndARefusedOneLeftEmpty)
 {
     ImageBox box(nullptr, QStringLiteral("img01"));
