@@ -35,6 +35,9 @@ public:
     virtual void speak(const std::vector<std::string>& wavImages) = 0;
     // Stops the speech at once; the music comes back up.
     virtual void stopSpeaking() = 0;
+    // Lets go of speech that has finished sounding. Returns whether no speech
+    // is held any more: false while it still sounds.
+    virtual bool releaseFinishedSpeech() = 0;
 };
 
 }  // namespace kwibo

@@ -244,6 +244,14 @@ void SdlSoundOutput::speak(const std::vector<std::string>& wavImages)
         sdl.Mix_VolumeMusic(kMusicVolume);
 }
 
+bool SdlSoundOutput::releaseFinishedSpeech()
+{
+    if (speechChunk_ && sdlLibrary().Mix_Playing(kSpeechChannel))
+        return false;
+    stopSpeaking();
+    return true;
+}
+
 void SdlSoundOutput::stopSpeaking()
 {
     const SdlLibrary& sdl = sdlLibrary();

@@ -78,6 +78,7 @@ public:
     void playSync(const std::string& wavImage) override;
     void speak(const std::vector<std::string>& wavImages) override;
     void stopSpeaking() override;
+    bool releaseFinishedSpeech() override;
 
 private:
     SdlAudio& audio_;

@@ -37,6 +37,11 @@ SpokenGuide::SpokenGuide(QWidget& screen, SoundOutput& output, const Settings& s
                          const RuntimeFolders& folders, Warnings& warnings)
     : QObject(&screen), screen_(screen), output_(output), settings_(settings), folders_(folders), warnings_(warnings)
 {
+    release_.setInterval(1000);
+    connect(&release_, &QTimer::timeout, this, [this] {
+        if (output_.releaseFinishedSpeech())
+            release_.stop();
+    });
 }
 
 void SpokenGuide::findPhrases()
@@ -133,8 +138,10 @@ void SpokenGuide::say(const std::vector<std::string>& phrases)
     for (const std::string& name : phrases)
         if (std::string image = phraseImage(name); !image.empty())
             images.push_back(std::move(image));
-    if (!images.empty())
+    if (!images.empty()) {
         output_.speak(images);
+        release_.start();
+    }
 }
 
 }  // namespace kwibo

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <filesystem>
@@ -32,9 +33,9 @@ public:
                 Warnings& warnings);
 
     // Looks for the phrases in Geluid/spraak/ of the run-time folders. A
-    // missing file is silence for its moment, with one warning. Each file is
-    // read when it is spoken, so a screen keeps no speech in memory while it
-    // is silent.
+    // missing file is silence for its moment, with one warning. Each file is read when it is spoken, and
+    // the sound output lets go of the speech once it has sounded, so a screen
+    // keeps no speech in memory while it is silent.
     void findPhrases();
     // Clicks on the instruction text and on the frame's caption ask again.
     void listenForClicks(QWidget& instruction, CaptionFrame& answerFrame);
@@ -72,6 +73,9 @@ private:
     CaptionFrame* answerFrame_ = nullptr;
     QPointer<QWidget> boxWaitedFor_;  // the box that covered the screen when it was shown
     SpeechPlan plan_;
+    // Asks the output every second, after speaking, to let go of the speech
+    // once it has sounded.
+    QTimer release_;
 };
 
 }  // namespace kwibo

@@ -193,6 +193,22 @@ TEST_F(SdlAudioTest, SpeechReturnsAtOnceAndTurnsTheMusicDownUntilItEnds)
     EXPECT_EQ(Mix_VolumeMusic(-1), normal) << "the music is not back up after the speech";
 }
 
+// The output lets go of its speech only once it has sounded: a release while
+// it sounds keeps it, and it sounds on to its end.
+TEST_F(SdlAudioTest, SpeechIsLetGoOnlyOnceItHasSounded)
+{
+    SdlSoundOutput output(audio_);
+    EXPECT_TRUE(output.releaseFinishedSpeech()) << "nothing was said";
+    output.speak({silentWav(22050 * 4 / 10)});
+    EXPECT_FALSE(output.releaseFinishedSpeech()) << "let go while it still sounds";
+    EXPECT_EQ(speechChannelsPlaying(), 1) << "the release cut the speech off";
+    ASSERT_TRUE(waitUntilSilent(-1, 5s));
+    EXPECT_TRUE(output.releaseFinishedSpeech());
+    output.speak({silentWav(22050 * 4 / 10)});
+    EXPECT_EQ(speechChannelsPlaying(), 1) << "no speech after a release";
+    output.stopSpeaking();
+}
+
 TEST_F(SdlAudioTest, ANewPhraseReplacesTheOneThatSoundsAndPhrasesFollowEachOther)
 {
     const int normal = Mix_VolumeMusic(-1);

@@ -353,6 +353,18 @@ TEST_F(SpokenGuideTest, ASpeechFileIsReadWhenItIsSpoken)
     EXPECT_NE(warnings.find("starten.wav"), std::string::npos) << warnings;
 }
 
+// After speaking, the guide has the output let go of the speech once it has
+// sounded, and then stops asking.
+TEST_F(SpokenGuideTest, SpeechThatHasSoundedIsLetGo)
+{
+    show(exerciseOne());
+    ASSERT_EQ(words(), Said{"starten.wav"});
+    sound_->speechFinished = true;
+    EXPECT_TRUE(QTest::qWaitFor([this] { return sound_->releases == 1; }, 5000)) << "the speech is held on";
+    QTest::qWait(1500);
+    EXPECT_EQ(sound_->releases, 1) << "asked on after the speech was let go";
+}
+
 // --- what was missed and the found-them-all burst ----------------------------------------
 
 TEST_F(SpokenGuideTest, MissedAnimalsGetADashedMarkWhileTheResultBoxIsOpen)

@@ -25,7 +25,8 @@ public:
 
 // A sound output that records the images it was given: the effects it
 // played, and each call to speak with its phrases, or "stop". A test may look
-// at the screen while an effect plays (whilePlaying).
+// at the screen while an effect plays (whilePlaying). Speech counts as
+// sounding until a test says it has finished; then a release lets go of it.
 class RecordingSoundOutput : public SoundOutput {
 public:
     void playSync(const std::string& wavImage) override
@@ -36,9 +37,18 @@ public:
     }
     void speak(const std::vector<std::string>& wavImages) override { spoken.push_back(wavImages); }
     void stopSpeaking() override { spoken.push_back({"stop"}); }
+    bool releaseFinishedSpeech() override
+    {
+        if (!speechFinished)
+            return false;
+        ++releases;
+        return true;
+    }
 
     std::vector<std::string> played;
     std::vector<std::vector<std::string>> spoken;
+    bool speechFinished = false;
+    int releases = 0;
     std::function<void()> whilePlaying;
 };
 
