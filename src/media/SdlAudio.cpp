@@ -236,7 +236,7 @@ void SdlSoundOutput::speak(const std::vector<std::string>& wavImages)
         return;
     speechChunk_ = sdl.Mix_QuickLoad_RAW(speech_.data(), static_cast<Uint32>(speech_.size()));
     if (!speechChunk_) {
-        speech_.clear();
+        speech_ = {};
         return;
     }
     sdl.Mix_VolumeMusic(kDuckedMusicVolume);
@@ -262,7 +262,7 @@ void SdlSoundOutput::stopSpeaking()
         sdl.Mix_FreeChunk(speechChunk_);
         speechChunk_ = nullptr;
     }
-    speech_.clear();
+    speech_ = {};
 }
 
 }  // namespace kwibo
