@@ -5,6 +5,7 @@
 #include "base/RuntimeFolders.h"
 #include "screens/Game.h"
 #include "screens/Startup.h"
+#include "widgets/FontWarmUp.h"
 
 int main(int argc, char* argv[])
 {
@@ -15,7 +16,10 @@ int main(int argc, char* argv[])
     // pages it keeps after they are freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 
+    // The fonts are looked up on a second thread meanwhile.
+    auto fontConfiguration = kwibo::startReadingFontConfiguration();
     QApplication app(argc, argv);
+    kwibo::fillFontDatabaseAhead(fontConfiguration);
     kwibo::prepareApplication(app);
     kwibo::Game game(kwibo::RuntimeFolders(kwibo::runningProgramFolder()));
     kwibo::showSplash(game);
