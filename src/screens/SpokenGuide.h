@@ -33,9 +33,10 @@ public:
                 Warnings& warnings);
 
     // Looks for the phrases in Geluid/spraak/ of the run-time folders. A
-    // missing file is silence for its moment, with one warning. Each file is read when it is spoken, and
-    // the sound output lets go of the speech once it has sounded, so a screen
-    // keeps no speech in memory while it is silent.
+    // missing file is silence for its moment, with one warning. Each file is
+    // read when it is spoken, and the sound output lets go of the speech once
+    // it has sounded, so a screen keeps no speech in memory while it is
+    // silent.
     void findPhrases();
     // Clicks on the instruction text and on the frame's caption ask again.
     void listenForClicks(QWidget& instruction, CaptionFrame& answerFrame);

@@ -280,9 +280,10 @@ TEST_F(DisplaysTest, AnimalsMovedToALargerDisplayAreAsSharpAsDecodedAtTheirSize)
     // has next to no colour to tell.
     const QImage shown = scene->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(shown.size(), large);
+    const QString file = TestPeer::sourcePath(*scene);
     const QImage decoded =
-        readSharpestPictureAt(testing::TestPeer::sourcePath(*scene), large, game_.warnings).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage scaledUp = readSharpestPictureAt(testing::TestPeer::sourcePath(*scene), small, game_.warnings)
+        readSharpestPictureAt(file, large, game_.warnings).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage scaledUp = readSharpestPictureAt(file, small, game_.warnings)
                                 .scaled(large, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // The largest difference of a colour or alpha level from each, over the

@@ -377,12 +377,12 @@ TEST_F(PictureTest, ABackgroundIsHeldAtThreeBytesAPixelAndShowsAsDecoded)
     ImageBox box(nullptr, QStringLiteral("img01"));
     box.resize(300, 200);
     box.show();
-    box.loadPicture(file);
+    box.loadPicture(file, warnings);
     for (const QSize size : {QSize(300, 200), QSize(250, 170), QSize(420, 280)}) {
         SCOPED_TRACE(size.width());
         box.resize(size);
         EXPECT_EQ(box.pixmap().depth(), 24);
-        EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), readPictureAt(file, size));
+        EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), readPictureAt(file, size, warnings));
     }
 }
 

@@ -197,7 +197,7 @@ TEST_F(SdlAudioTest, SpeechReturnsAtOnceAndTurnsTheMusicDownUntilItEnds)
 // it sounds keeps it, and it sounds on to its end.
 TEST_F(SdlAudioTest, SpeechIsLetGoOnlyOnceItHasSounded)
 {
-    SdlSoundOutput output(audio_);
+    SdlSoundOutput output(audio_, warnings_);
     EXPECT_TRUE(output.releaseFinishedSpeech()) << "nothing was said";
     output.speak({silentWav(22050 * 4 / 10)});
     EXPECT_FALSE(output.releaseFinishedSpeech()) << "let go while it still sounds";
