@@ -24,6 +24,7 @@
 #include "screens/ExerciseScreen.h"
 #include "screens/Game.h"
 #include "screens/ScoresScreen.h"
+#include "support/TestPeer.h"
 
 namespace {
 
@@ -89,8 +90,8 @@ int main(int argc, char** argv)
     std::printf("turn  resident_kB\n%4d  %ld\n", 0, residentKilobytes());
     click(part(screen.get(), QStringLiteral("cmdStarten")));
     for (int turn = 1; turn <= turns; ++turn) {
-        screen->on_tmrTijd_timeout();
-        const std::vector<std::string>& solution = screen->turn().solution();
+        kwibo::TestPeer::on_tmrTijd_timeout(*screen);
+        const std::vector<std::string>& solution = kwibo::TestPeer::turn(*screen).solution();
         click(part(screen.get(), QStringLiteral("imgDier") + QString::fromStdString(solution[0])));
         click(part(screen.get(), QStringLiteral("imgDier") + QString::number((std::stoi(solution[0]) + 1) % 9)));
         // The check starts the next turn when its box is closed.
@@ -100,7 +101,7 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         }
     }
-    std::printf("score %d after %d turns\n", screen->turn().Score(), turns);
+    std::printf("score %d after %d turns\n", kwibo::TestPeer::turn(*screen).Score(), turns);
 
     screen.reset();
     std::filesystem::remove_all(folder);

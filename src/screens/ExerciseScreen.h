@@ -40,20 +40,11 @@ class ExerciseScreen : public QWidget, private TurnListener {
 public:
     ExerciseScreen(const ExerciseConfig& config, Game& game);
 
-    const ExerciseConfig& config() const { return config_; }
-    const Turn& turn() const { return turn_; }
     // The play area's layout, for the boxes and windows this screen opens.
     const TwipsLayout& playAreaLayout() const { return layout_; }
-    // The animal pictures at their shown sizes, for tests and measurements.
-    const PictureCache& animalPictures() const { return pictures_; }
 
     // Begins the next turn at once, as the check does when its box is closed.
     void StartTurn();
-
-    // The timer ticks; tests call them instead of waiting.
-    void on_tmrTitel_timeout();
-    void on_tmrTijd_timeout();
-    void on_tmrTijd2_timeout();
 
 protected:
     // F1 opens help, Escape closes help or a panel, arrows move through the grid.
@@ -66,6 +57,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend struct TestPeer;
+
+    // The timer ticks.
+    void on_tmrTitel_timeout();
+    void on_tmrTijd_timeout();
+    void on_tmrTijd2_timeout();
+
     // The load sequence: runs at creation and again when the settings panel closes.
     void Form_Load();
     // Grid slot i and scene place i get animal numbers[i], decoded for their

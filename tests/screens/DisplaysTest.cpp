@@ -123,7 +123,7 @@ protected:
     void checkATurn(const std::function<void(QMessageBox&)>& whileOpen)
     {
         clickOn(find<QPushButton>("cmdStarten"));
-        screen_->on_tmrTijd_timeout();
+        TestPeer::on_tmrTijd_timeout(*screen_);
         clickOn(find<ImageBox>("imgDier", 0));
         clickOn(find<ImageBox>("imgDier", 4));
         bool seen = false;

@@ -29,8 +29,9 @@
 
 #include "support/Controls.h"
 #include "support/StandIns.h"
-#include "support/TestGame.h"
 #include "support/TempFolder.h"
+#include "support/TestGame.h"
+#include "support/TestPeer.h"
 #include "base/RandomSource.h"
 #include "media/LoadSound.h"
 #include "screens/ExerciseScreen.h"
@@ -119,13 +120,13 @@ protected:
     void startAndOpenTheAnswers()
     {
         clickOn(find<QPushButton>("cmdStarten"));
-        screen_->on_tmrTijd_timeout();
+        TestPeer::on_tmrTijd_timeout(*screen_);
     }
 
     // Clicks the grid picture of the animal `pick` names; returns its index.
     int click(const Pick& pick)
     {
-        const std::vector<std::string>& solution = screen_->turn().solution();
+        const std::vector<std::string>& solution = TestPeer::turn(*screen_).solution();
         int index = -1;
         if (pick.animal == Animal::Shown) {
             index = std::stoi(solution[pick.k]);
@@ -179,18 +180,18 @@ private:
         seen.text = box->text();
         seen.icon = box->icon();
         seen.buttons = box->standardButtons();
-        for (int i = 0; i < screen_->config().animalCount; ++i) {
+        for (int i = 0; i < TestPeer::config(*screen_).animalCount; ++i) {
             const auto* mark = find<RectShape>("shpDier", i);
             seen.marks.push_back(mark->isHidden() ? std::nullopt : std::optional<QColor>(mark->borderColor()));
         }
-        seen.correctCount = screen_->turn().CorrectCount();
-        seen.score = screen_->turn().Score();
+        seen.correctCount = TestPeer::turn(*screen_).CorrectCount();
+        seen.score = TestPeer::turn(*screen_).Score();
         seen.scoreText = find<QLabel>("lblScore")->text();
         if (sound_)
             seen.played = sound_->played;
         seen.checkEnabled = find<QPushButton>("cmdControleer")->isEnabled();
         seen.countdownRunning = find<QTimer>("tmrTijd2")->isActive();
-        if (screen_->config().hasCountdown)
+        if (TestPeer::config(*screen_).hasCountdown)
             seen.bar = find<QProgressBar>("prgBar1")->value();
         seen_ = seen;
 
@@ -246,10 +247,10 @@ TEST_P(JudgeTurn, MarksScoresAndReportsBeforeTheNextTurnStarts)
     checkWithJuist();
     ASSERT_TRUE(seen_.has_value()) << "no result box on the first turn";
     EXPECT_FALSE(find<QPushButton>("cmdControleer")->isEnabled()) << "while the next turn shows its animals";
-    screen.on_tmrTijd_timeout();
+    TestPeer::on_tmrTijd_timeout(screen);
     ASSERT_TRUE(find<QPushButton>("cmdControleer")->isEnabled());
 
-    std::vector<std::optional<QColor>> marks(screen.config().animalCount);
+    std::vector<std::optional<QColor>> marks(TestPeer::config(screen).animalCount);
     for (const auto& [pick, colour] : param.picks)
         marks[click(pick)] = colour;
     checkWithJuist();
@@ -266,24 +267,24 @@ TEST_P(JudgeTurn, MarksScoresAndReportsBeforeTheNextTurnStarts)
     EXPECT_EQ(seen_->marks, marks);
 
     // After the box: the next turn's scene, with the score kept.
-    EXPECT_EQ(screen.turn().phase(), TurnPhase::Showing);
-    EXPECT_EQ(screen.turn().Score(), 1 + param.correct);
+    EXPECT_EQ(TestPeer::turn(screen).phase(), TurnPhase::Showing);
+    EXPECT_EQ(TestPeer::turn(screen).Score(), 1 + param.correct);
     EXPECT_EQ(find<QLabel>("lblScore")->text(), QString::number(1 + param.correct));
-    EXPECT_EQ(screen.turn().CorrectCount(), 0);
-    EXPECT_EQ(screen.turn().ClickCount(), 0);
-    EXPECT_GE(screen.turn().ShownCount(), 2);
+    EXPECT_EQ(TestPeer::turn(screen).CorrectCount(), 0);
+    EXPECT_EQ(TestPeer::turn(screen).ClickCount(), 0);
+    EXPECT_GE(TestPeer::turn(screen).ShownCount(), 2);
     EXPECT_TRUE(find<QTimer>("tmrTijd")->isActive());
     EXPECT_TRUE(find<CaptionFrame>("fraDier")->isHidden());
-    for (int i = 0; i < screen.config().animalCount; ++i) {
+    for (int i = 0; i < TestPeer::config(screen).animalCount; ++i) {
         EXPECT_TRUE(find<RectShape>("shpDier", i)->isHidden()) << "mark " << i;
         EXPECT_FALSE(find<ImageBox>("imgDier", i)->hasBorder()) << "slot " << i;
     }
-    for (const std::string& answer : screen.turn().answers())
+    for (const std::string& answer : TestPeer::turn(screen).answers())
         EXPECT_TRUE(answer.empty());
     int sceneShown = 0;
-    for (int i = 0; i < screen.config().animalCount; ++i)
+    for (int i = 0; i < TestPeer::config(screen).animalCount; ++i)
         sceneShown += find<ImageBox>("imgDierB", i)->isHidden() ? 0 : 1;
-    EXPECT_EQ(sceneShown, screen.turn().ShownCount());
+    EXPECT_EQ(sceneShown, TestPeer::turn(screen).ShownCount());
 }
 
 // --- the sound -----------------------------------------------------------------------------
@@ -375,13 +376,13 @@ TEST_F(CheckTest, EachCheckRecordsTheRunningScoreWithNameAndExerciseInTheFileAnd
     startAndOpenTheAnswers();
     click({Animal::Shown, 0});
     checkWithJuist();
-    screen.on_tmrTijd_timeout();
+    TestPeer::on_tmrTijd_timeout(screen);
     clickAll({{Animal::Shown, 0}, {Animal::Shown, 1}});
 
     checkWithJuist();
 
     ASSERT_TRUE(seen_.has_value());
-    ASSERT_EQ(screen.turn().Score(), 3);
+    ASSERT_EQ(TestPeer::turn(screen).Score(), 3);
     // The check opens no top-10 screen; the one opened now shows the table
     // as the check left it.
     EXPECT_EQ(testing::openWindow<ScoresScreen>("frmScores1"), nullptr);
@@ -421,7 +422,7 @@ TEST_F(CheckTest, AFileThatCannotBeWrittenWarnsOnceAndPlayGoesOn)
 
     ::testing::internal::CaptureStderr();
     for (int turn = 0; turn < 2; ++turn) {
-        screen.on_tmrTijd_timeout();
+        TestPeer::on_tmrTijd_timeout(screen);
         click({Animal::Shown, 0});
         checkWithJuist();
         EXPECT_TRUE(seen_.has_value()) << "turn " << turn;
@@ -429,7 +430,7 @@ TEST_F(CheckTest, AFileThatCannotBeWrittenWarnsOnceAndPlayGoesOn)
     }
     const std::string warnings = ::testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(screen.turn().Score(), 2);
+    EXPECT_EQ(TestPeer::turn(screen).Score(), 2);
     EXPECT_EQ(fixtures::readFile(folder_.path() / "Data"), "not a folder");
     EXPECT_NE(warnings.find("kwibo: "), std::string::npos);
     EXPECT_EQ(warnings.find("kwibo: "), warnings.rfind("kwibo: ")) << warnings;
@@ -443,7 +444,7 @@ TEST_F(CheckTest, JuistAfterThreeCountdownTicksStopsTheCountdown)
     startAndOpenTheAnswers();
     ASSERT_TRUE(find<QTimer>("tmrTijd2")->isActive());
     for (int tick = 0; tick < 3; ++tick)
-        screen.on_tmrTijd2_timeout();
+        TestPeer::on_tmrTijd2_timeout(screen);
     EXPECT_EQ(find<QProgressBar>("prgBar1")->value(), 3);
 
     checkWithJuist();
@@ -451,7 +452,7 @@ TEST_F(CheckTest, JuistAfterThreeCountdownTicksStopsTheCountdown)
     ASSERT_TRUE(seen_.has_value());
     EXPECT_FALSE(seen_->countdownRunning);
     EXPECT_FALSE(find<QTimer>("tmrTijd2")->isActive());
-    EXPECT_EQ(screen.turn().CountdownStep(), 1);
+    EXPECT_EQ(TestPeer::turn(screen).CountdownStep(), 1);
     EXPECT_EQ(find<QProgressBar>("prgBar1")->value(), 0);
 }
 
@@ -463,13 +464,13 @@ TEST_F(CheckTest, TheTenthCountdownTickChecksThePicksAsTheyAre)
 
     run([&] {
         for (int tick = 1; tick <= 9; ++tick)
-            screen.on_tmrTijd2_timeout();
+            TestPeer::on_tmrTijd2_timeout(screen);
     });
     EXPECT_FALSE(seen_.has_value()) << "checked before the tenth tick";
     EXPECT_EQ(find<QProgressBar>("prgBar1")->value(), 9);
-    EXPECT_EQ(screen.turn().CountdownStep(), 10);
+    EXPECT_EQ(TestPeer::turn(screen).CountdownStep(), 10);
 
-    run([&] { screen.on_tmrTijd2_timeout(); });
+    run([&] { TestPeer::on_tmrTijd2_timeout(screen); });
 
     ASSERT_TRUE(seen_.has_value()) << "no check on the tenth tick";
     EXPECT_FALSE(seen_->countdownRunning);
@@ -477,7 +478,7 @@ TEST_F(CheckTest, TheTenthCountdownTickChecksThePicksAsTheyAre)
     EXPECT_EQ(seen_->correctCount, 1);
     EXPECT_EQ(seen_->marks[picked], std::optional<QColor>(kGreen));
     EXPECT_EQ(seen_->text, "Je hebt 1 dier JUIST onthouden." + kSecondLine);
-    EXPECT_EQ(screen.turn().CountdownStep(), 1);
+    EXPECT_EQ(TestPeer::turn(screen).CountdownStep(), 1);
 }
 
 }  // namespace

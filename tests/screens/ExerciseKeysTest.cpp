@@ -32,8 +32,9 @@
 #include "screens/ScoresScreen.h"
 #include "support/Controls.h"
 #include "support/StandIns.h"
-#include "support/TestGame.h"
 #include "support/TempFolder.h"
+#include "support/TestGame.h"
+#include "support/TestPeer.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
 #include "widgets/Twips.h"
@@ -87,7 +88,7 @@ QString focusedName()
 // The grid slot with the keyboard focus, or -1.
 int focusedSlot(const std::unique_ptr<ExerciseScreen>& screen)
 {
-    for (int i = 0; i < screen->config().animalCount; ++i)
+    for (int i = 0; i < TestPeer::config(*screen).animalCount; ++i)
         if (slot(screen, i)->hasFocus())
             return i;
     return -1;
@@ -205,9 +206,9 @@ protected:
     static void startAndOpenTheAnswerFrame(const std::unique_ptr<ExerciseScreen>& screen)
     {
         press(Qt::Key_Return);
-        ASSERT_EQ(screen->turn().phase(), TurnPhase::Showing);
-        screen->on_tmrTijd_timeout();
-        ASSERT_EQ(screen->turn().phase(), TurnPhase::Answering);
+        ASSERT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::Showing);
+        TestPeer::on_tmrTijd_timeout(*screen);
+        ASSERT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::Answering);
     }
 
     std::filesystem::path namesFile() const { return folder_.path() / "Beeld" / "namen.txt"; }
@@ -239,14 +240,14 @@ TEST_P(KeysOnExercise, ArrowsMoveTheFocusAsThePicturesStandAndNeverLeaveTheGrid)
     hold(Qt::Key_Left, 12);
     hold(Qt::Key_Up, 12);
     EXPECT_EQ(focusedSlot(screen), 0);
-    EXPECT_EQ(screen->turn().ClickCount(), 0) << "moving picks nothing";
+    EXPECT_EQ(TestPeer::turn(*screen).ClickCount(), 0) << "moving picks nothing";
 }
 
 TEST_P(KeysOnExercise, AWholeTurnByKeysPicksUpToTheNumberShownAndEnterChecks)
 {
     auto screen = openActive(GetParam().config());
     startAndOpenTheAnswerFrame(screen);
-    const int shown = screen->turn().ShownCount();
+    const int shown = TestPeer::turn(*screen).ShownCount();
 
     // Space on the top-left picture, then on each picture of the route.
     std::vector<int> visited{0};
@@ -259,7 +260,7 @@ TEST_P(KeysOnExercise, AWholeTurnByKeysPicksUpToTheNumberShownAndEnterChecks)
     }
     ASSERT_GT(visited.size(), static_cast<std::size_t>(shown));
 
-    const std::vector<std::string>& answers = screen->turn().answers();
+    const std::vector<std::string>& answers = TestPeer::turn(*screen).answers();
     for (int k = 0; k < shown; ++k)
         EXPECT_EQ(answers[k], std::to_string(visited[k])) << "pick " << k;
     for (std::size_t k = shown; k < answers.size(); ++k)
@@ -284,7 +285,7 @@ TEST_P(KeysOnExercise, AWholeTurnByKeysPicksUpToTheNumberShownAndEnterChecks)
     std::vector<int> picked(visited.begin(), visited.begin() + shown);
     std::sort(picked.begin(), picked.end());
     EXPECT_EQ(marked, picked) << "the check marks lie over the picked pictures, and only those";
-    EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing) << "the next turn has begun";
+    EXPECT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::Showing) << "the next turn has begun";
     EXPECT_EQ(focusedSlot(screen), -1) << "the grid is hidden again";
 }
 
@@ -292,16 +293,16 @@ TEST_P(KeysOnExercise, KeysDoNothingWhileTheAnimalsShowOrTheResultIsOpen)
 {
     auto screen = openActive(GetParam().config());
     press(Qt::Key_Return);
-    ASSERT_EQ(screen->turn().phase(), TurnPhase::Showing);
+    ASSERT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::Showing);
 
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
         press(key);
-    EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing);
-    EXPECT_EQ(screen->turn().ClickCount(), 0);
+    EXPECT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::Showing);
+    EXPECT_EQ(TestPeer::turn(*screen).ClickCount(), 0);
     EXPECT_TRUE(part<QTimer>(screen, QStringLiteral("tmrTijd"))->isActive());
     EXPECT_EQ(focusedSlot(screen), -1);
 
-    screen->on_tmrTijd_timeout();
+    TestPeer::on_tmrTijd_timeout(*screen);
     ImageBox* topLeft = slot(screen, 0);
     int checks = 0;
     inspectNextBox([&](QWidget*) {
@@ -314,8 +315,8 @@ TEST_P(KeysOnExercise, KeysDoNothingWhileTheAnimalsShowOrTheResultIsOpen)
     press(Qt::Key_Return);
 
     EXPECT_EQ(checks, 1);
-    EXPECT_EQ(screen->turn().ClickCount(), 0);
-    EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing);
+    EXPECT_EQ(TestPeer::turn(*screen).ClickCount(), 0);
+    EXPECT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::Showing);
 }
 
 TEST_P(KeysOnExercise, TabVisitsGridJuistAndToolbarInTheirVisualOrder)
@@ -352,7 +353,7 @@ TEST_P(KeysOnExercise, GridPicturesAreNamedForScreenReadersFromTheTableBesideThe
     auto screen = openActive(GetParam().config());
     startAndOpenTheAnswerFrame(screen);
     const std::string prefix = GetParam().config().animalPrefix;
-    const std::vector<int>& numbers = screen->turn().drawnNumbers();
+    const std::vector<int>& numbers = TestPeer::turn(*screen).drawnNumbers();
 
     for (int i = 0; i < GetParam().config().animalCount; ++i) {
         const std::string file = prefix + std::to_string(numbers[i]);
@@ -366,7 +367,7 @@ TEST_P(KeysOnExercise, GridPicturesAreNamedForScreenReadersFromTheTableBesideThe
     inspectNextBox([](QWidget*) {});
     press(Qt::Key_Return);
     for (int i = 0; i < GetParam().config().animalCount; ++i) {
-        const std::string file = prefix + std::to_string(screen->turn().drawnNumbers()[i]) + ".gif";
+        const std::string file = prefix + std::to_string(TestPeer::turn(*screen).drawnNumbers()[i]) + ".gif";
         EXPECT_EQ(slot(screen, i)->accessibleName(), file == renamed ? QStringLiteral("goudvis") : QString())
             << "slot " << i << ", " << file;
     }
@@ -553,7 +554,7 @@ TEST_P(KeysOnExercise, TheFocusRingShowsOnlyWhenTheFocusCameByKeys)
     // A mouse click picks and takes the focus, without a ring.
     clickOn(slot(screen, neighbour));
     ASSERT_EQ(focusedSlot(screen), neighbour);
-    EXPECT_EQ(screen->turn().ClickCount(), 1);
+    EXPECT_EQ(TestPeer::turn(*screen).ClickCount(), 1);
     EXPECT_FALSE(ringPainted(neighbour));
 
     // An arrow moves the focus with its ring.
@@ -603,7 +604,7 @@ TEST_F(KeysTest, EnterPressesTheDefaultButtonAfterAPanelClosedByMouseOrEscape)
         if (c.answering)
             EXPECT_FALSE(box.isEmpty()) << "Enter pressed \"Juist ?\"";
         else
-            EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing) << "Enter pressed \"Starten\"";
+            EXPECT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::Showing) << "Enter pressed \"Starten\"";
         EXPECT_TRUE(part(screen, QStringLiteral("fraMuziek"))->isHidden()) << "no panel opened again";
         EXPECT_TRUE(part(screen, QStringLiteral("fraInstellen3"))->isHidden()) << "no panel opened again";
     }

@@ -65,7 +65,7 @@ TEST_F(ExerciseScreenTest, LoadShowsScoreZeroAndHidesTheTurn)
         }
         EXPECT_TRUE(timer(screen, "tmrTitel")->isActive());
         EXPECT_FALSE(timer(screen, "tmrTijd")->isActive());
-        EXPECT_EQ(screen->turn().phase(), TurnPhase::WaitingForStart);
+        EXPECT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::WaitingForStart);
         EXPECT_EQ(game_.ExerciseType, config->exerciseType);
     }
 }
@@ -76,11 +76,11 @@ TEST_F(ExerciseScreenTest, TitleRotatesBackAfterAsManyTicksAsCharacters)
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("   KWIBO  1"));
     const QString start = QString(30, QLatin1Char(' ')) + QStringLiteral("   KWIBO  1");
 
-    screen->on_tmrTitel_timeout();
+    TestPeer::on_tmrTitel_timeout(*screen);
     EXPECT_EQ(screen->windowTitle(), start.mid(1) + start.left(1));
     for (int tick = 1; tick < 41; ++tick) {
         EXPECT_NE(screen->windowTitle(), start) << "tick " << tick;
-        screen->on_tmrTitel_timeout();
+        TestPeer::on_tmrTitel_timeout(*screen);
     }
     EXPECT_EQ(screen->windowTitle(), start);
 }
@@ -122,8 +122,8 @@ TEST_F(ExerciseScreenTest, ClosingTheSettingsPanelClearsTheBoardAndTheScore)
 {
     auto screen = load(exerciseTwo());
     clickOn(part(screen, "cmdStarten"));
-    screen->on_tmrTijd_timeout();
-    const int shown = std::stoi(screen->turn().solution()[0]);
+    TestPeer::on_tmrTijd_timeout(*screen);
+    const int shown = std::stoi(TestPeer::turn(*screen).solution()[0]);
     clickOn(part(screen, "imgDier", shown));
     clickOn(part(screen, "imgDier", (shown + 1) % 7));
     ASSERT_TRUE(part<ImageBox>(screen, "imgDier", shown)->hasBorder());
@@ -138,7 +138,7 @@ TEST_F(ExerciseScreenTest, ClosingTheSettingsPanelClearsTheBoardAndTheScore)
         EXPECT_FALSE(part<ImageBox>(screen, "imgDier", i)->hasBorder());
         EXPECT_TRUE(part(screen, "imgDierB", i)->isHidden());
     }
-    for (const std::string& box : screen->turn().answers())
+    for (const std::string& box : TestPeer::turn(*screen).answers())
         EXPECT_TRUE(box.empty());
     EXPECT_EQ(part<QLabel>(screen, "lblScore")->text(), QStringLiteral("0"));
 }

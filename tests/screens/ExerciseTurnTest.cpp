@@ -110,13 +110,13 @@ void checkAndCloseTheResult(ExerciseScreen& screen)
 // The grid index of the k-th animal shown this turn.
 int shownIndex(const ExerciseScreen& screen, int k)
 {
-    return std::stoi(screen.turn().solution()[k]);
+    return std::stoi(TestPeer::turn(screen).solution()[k]);
 }
 
 // The k-th grid index whose animal was not shown this turn.
 int hiddenIndex(const ExerciseScreen& screen, int k)
 {
-    const std::vector<std::string>& solution = screen.turn().solution();
+    const std::vector<std::string>& solution = TestPeer::turn(screen).solution();
     for (int i = 0;; ++i) {
         if (std::find(solution.begin(), solution.end(), std::to_string(i)) == solution.end() && k-- == 0)
             return i;
@@ -160,7 +160,7 @@ protected:
             game_.random.source.useFixedSeed(seed);
             auto screen = openScreen(exercise);
             clickStarten(*screen);
-            if (screen->turn().showDraw() == draw)
+            if (TestPeer::turn(*screen).showDraw() == draw)
                 return screen;
         }
         return nullptr;
@@ -198,8 +198,8 @@ TEST_P(TurnOnExercise, StartenHidesItselfAndTheHintAndStartsTheTurn)
     EXPECT_TRUE(starten->isHidden());
     EXPECT_FALSE(starten->isEnabled());
     EXPECT_TRUE(hint->isHidden());
-    EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing);
-    EXPECT_GE(screen->turn().ShownCount(), 2);
+    EXPECT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::Showing);
+    EXPECT_GE(TestPeer::turn(*screen).ShownCount(), 2);
     EXPECT_TRUE(timer(*screen, "tmrTijd")->isActive());
     EXPECT_EQ(timer(*screen, "tmrTijd")->interval(), 6000);
     EXPECT_TRUE(control<CaptionFrame>(screen.get(), "fraDier")->isHidden());
@@ -212,8 +212,8 @@ TEST_P(TurnOnExercise, EnterStartsTheFirstTurn)
 
     EXPECT_TRUE(control<QPushButton>(screen.get(), "cmdStarten")->isHidden());
     EXPECT_TRUE(timer(*screen, "tmrTijd")->isActive());
-    EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing);
-    EXPECT_EQ(screen->turn().drawnNumbers().size(), static_cast<std::size_t>(GetParam().animals));
+    EXPECT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::Showing);
+    EXPECT_EQ(TestPeer::turn(*screen).drawnNumbers().size(), static_cast<std::size_t>(GetParam().animals));
 }
 
 TEST_P(TurnOnExercise, GridSlotAndScenePlaceShowThePictureOfTheSameDrawnFile)
@@ -222,7 +222,7 @@ TEST_P(TurnOnExercise, GridSlotAndScenePlaceShowThePictureOfTheSameDrawnFile)
     auto screen = openScreen(exercise);
     clickStarten(*screen);
 
-    const std::vector<int>& numbers = screen->turn().drawnNumbers();
+    const std::vector<int>& numbers = TestPeer::turn(*screen).drawnNumbers();
     ASSERT_EQ(numbers.size(), static_cast<std::size_t>(exercise.animals));
     std::set<QString> files;
     for (int i = 0; i < exercise.animals; ++i) {
@@ -242,15 +242,15 @@ TEST_P(TurnOnExercise, EachTurnReadsThePicturesAnewAndAMissingOneLeavesItsImages
     const Exercise& exercise = GetParam();
     auto screen = openScreen(exercise);
     clickStarten(*screen);
-    screen->on_tmrTijd_timeout();
+    TestPeer::on_tmrTijd_timeout(*screen);
     const QRgb changed = qRgb(1, 2, 3);
     writeAnimal(exercise.prefix, 5, changed);
     std::filesystem::remove(animalFile(exercise.prefix, 3));
 
     checkAndCloseTheResult(*screen);
 
-    ASSERT_EQ(screen->turn().phase(), TurnPhase::Showing) << "no next turn";
-    const std::vector<int>& numbers = screen->turn().drawnNumbers();
+    ASSERT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::Showing) << "no next turn";
+    const std::vector<int>& numbers = TestPeer::turn(*screen).drawnNumbers();
     const int changedSlot = static_cast<int>(std::find(numbers.begin(), numbers.end(), 5) - numbers.begin());
     const int missingSlot = static_cast<int>(std::find(numbers.begin(), numbers.end(), 3) - numbers.begin());
     ASSERT_LT(changedSlot, exercise.animals);
@@ -259,7 +259,7 @@ TEST_P(TurnOnExercise, EachTurnReadsThePicturesAnewAndAMissingOneLeavesItsImages
     EXPECT_EQ(pictureColor(scenePicture(*screen, changedSlot)), changed);
     EXPECT_TRUE(gridPicture(*screen, missingSlot)->pixmap().isNull());
     EXPECT_TRUE(scenePicture(*screen, missingSlot)->pixmap().isNull());
-    EXPECT_GE(screen->turn().ShownCount(), 2);
+    EXPECT_GE(TestPeer::turn(*screen).ShownCount(), 2);
     EXPECT_TRUE(timer(*screen, "tmrTijd")->isActive());
 }
 
@@ -276,7 +276,7 @@ TEST_P(TurnOnExercise, AShownScreenHasItsAnimalsMadeAheadAtEachSizeAndAReplacedO
     bool replaced = false;
     const auto expectDrawnAnimalsAtTheirSizes = [&](const char* when) {
         SCOPED_TRACE(when);
-        const std::vector<int>& numbers = screen->turn().drawnNumbers();
+        const std::vector<int>& numbers = TestPeer::turn(*screen).drawnNumbers();
         for (int i = 0; i < exercise.animals; ++i) {
             const QRgb color = replaced && numbers[i] == replacedAnimal ? replacedColor
                                                                         : animalColor(exercise.prefix, numbers[i]);
@@ -292,21 +292,21 @@ TEST_P(TurnOnExercise, AShownScreenHasItsAnimalsMadeAheadAtEachSizeAndAReplacedO
     screen->show();
     clickStarten(*screen);
     expectDrawnAnimalsAtTheirSizes("the first turn");
-    EXPECT_EQ(screen->animalPictures().holdings().scaledOnCaller, 0);
+    EXPECT_EQ(TestPeer::animalPictures(*screen).holdings().scaledOnCaller, 0);
 
     screen->resize(3840, 2160);
     expectDrawnAnimalsAtTheirSizes("the turn, after a new size while the scene shows");
-    EXPECT_EQ(screen->animalPictures().holdings().scaledOnCaller, 0);
+    EXPECT_EQ(TestPeer::animalPictures(*screen).holdings().scaledOnCaller, 0);
 
-    screen->on_tmrTijd_timeout();
+    TestPeer::on_tmrTijd_timeout(*screen);
     // A new size while the child answers: the next turn's scene is made ahead.
     screen->resize(1920, 1080);
     writeAnimal(exercise.prefix, replacedAnimal, replacedColor);
     replaced = true;
     checkAndCloseTheResult(*screen);
-    ASSERT_EQ(screen->turn().phase(), TurnPhase::Showing) << "no next turn";
+    ASSERT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::Showing) << "no next turn";
     expectDrawnAnimalsAtTheirSizes("the next turn, with a replaced picture");
-    EXPECT_EQ(screen->animalPictures().holdings().scaledOnCaller, 2)
+    EXPECT_EQ(TestPeer::animalPictures(*screen).holdings().scaledOnCaller, 2)
         << "only the replaced picture, at the grid's and the scene's size, was made on showing";
 }
 
@@ -324,9 +324,9 @@ TEST_P(TurnOnExercise, TheMemorisingTimeEndsWithTheAnswerFrameOpen)
         EXPECT_TRUE(img02->isHidden());
     }
 
-    screen->on_tmrTijd_timeout();
+    TestPeer::on_tmrTijd_timeout(*screen);
 
-    EXPECT_EQ(screen->turn().phase(), TurnPhase::Answering);
+    EXPECT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::Answering);
     EXPECT_FALSE(control<CaptionFrame>(screen.get(), "fraDier")->isHidden());
     EXPECT_TRUE(control<QPushButton>(screen.get(), "cmdControleer")->isEnabled());
     EXPECT_FALSE(timer(*screen, "tmrTijd")->isActive());
@@ -350,7 +350,7 @@ TEST_P(TurnOnExercise, PicksMarkTheClickedPicturesOnceEachUpToTheNumberShown)
     const Exercise& exercise = GetParam();
     auto screen = startWithDraw(exercise, 2);
     ASSERT_NE(screen, nullptr) << "no seed gives show draw 2";
-    ASSERT_EQ(screen->turn().ShownCount(), 3);
+    ASSERT_EQ(TestPeer::turn(*screen).ShownCount(), 3);
     const int shown = shownIndex(*screen, 0);
     const int hidden = hiddenIndex(*screen, 0);
     const int third = hiddenIndex(*screen, 1);
@@ -359,9 +359,9 @@ TEST_P(TurnOnExercise, PicksMarkTheClickedPicturesOnceEachUpToTheNumberShown)
     // A click while the animals are being shown counts for nothing.
     clickOn(gridPicture(*screen, late));
     EXPECT_FALSE(gridPicture(*screen, late)->hasBorder());
-    EXPECT_EQ(screen->turn().ClickCount(), 0);
+    EXPECT_EQ(TestPeer::turn(*screen).ClickCount(), 0);
 
-    screen->on_tmrTijd_timeout();
+    TestPeer::on_tmrTijd_timeout(*screen);
     // The same picture twice counts once; a click past the third changes nothing.
     clickOn(gridPicture(*screen, shown));
     clickOn(gridPicture(*screen, shown));
@@ -369,8 +369,8 @@ TEST_P(TurnOnExercise, PicksMarkTheClickedPicturesOnceEachUpToTheNumberShown)
     clickOn(gridPicture(*screen, third));
     clickOn(gridPicture(*screen, late));
 
-    EXPECT_EQ(screen->turn().ClickCount(), 4);
-    const std::vector<std::string>& answers = screen->turn().answers();
+    EXPECT_EQ(TestPeer::turn(*screen).ClickCount(), 4);
+    const std::vector<std::string>& answers = TestPeer::turn(*screen).answers();
     EXPECT_EQ(answers[0], std::to_string(shown));
     EXPECT_EQ(answers[1], std::to_string(hidden));
     EXPECT_EQ(answers[2], std::to_string(third));
@@ -410,8 +410,8 @@ TEST_P(ShowDraw, ShowsTheFirstDrawnAnimalsInTheSceneAndOnlyThose)
     ASSERT_NE(screen, nullptr) << "no seed gives this show draw";
 
     const int shown = param.draw + 1;
-    EXPECT_EQ(screen->turn().ShownCount(), shown);
-    const std::vector<int>& numbers = screen->turn().drawnNumbers();
+    EXPECT_EQ(TestPeer::turn(*screen).ShownCount(), shown);
+    const std::vector<int>& numbers = TestPeer::turn(*screen).drawnNumbers();
     std::vector<bool> expectedVisible(param.exercise.animals, false);
     for (int k = 0; k < shown; ++k)
         expectedVisible[numbers[k]] = true;
@@ -422,7 +422,7 @@ TEST_P(ShowDraw, ShowsTheFirstDrawnAnimalsInTheSceneAndOnlyThose)
             visible.insert(std::to_string(i));
     }
     // What the check will judge against is what the scene showed.
-    const std::vector<std::string>& solution = screen->turn().solution();
+    const std::vector<std::string>& solution = TestPeer::turn(*screen).solution();
     EXPECT_EQ(std::set<std::string>(solution.begin(), solution.begin() + shown), visible);
 }
 

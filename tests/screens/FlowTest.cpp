@@ -27,6 +27,7 @@
 #include "screens/ScoresScreen.h"
 #include "support/Controls.h"
 #include "support/GameFolder.h"
+#include "support/TestPeer.h"
 #include "widgets/Prompts.h"
 
 namespace kwibo {
@@ -227,7 +228,7 @@ TEST_F(FlowTest, EachHelpClickOpensAScreenAndOnlyTheBackgroundOrTheFormClosesThe
     // Presses on the game's controls leave the help screens open.
     for (const char* name : {"lblStarten", "imgMuziek2", "cmdStarten"})
         testing::clickOn(testing::control<QWidget>(screen.get(), QString::fromLatin1(name)));
-    screen->on_tmrTijd_timeout();
+    TestPeer::on_tmrTijd_timeout(*screen);
     testing::clickOn(testing::control<QWidget>(screen.get(), QStringLiteral("imgDier3")));
     testing::clickOn(testing::control<QWidget>(screen.get(), QStringLiteral("lblScore")));
     EXPECT_EQ(openHelpScreenCount(), 2);
@@ -245,7 +246,7 @@ TEST_F(FlowTest, AboutScreenHidesExerciseOneAndBringsTheSameScreenBack)
     QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne(), game_);
     screen->show();
     testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("cmdStarten")));
-    const std::vector<int> drawn = screen->turn().drawnNumbers();
+    const std::vector<int> drawn = TestPeer::turn(*screen).drawnNumbers();
     auto* memorising = testing::control<QTimer>(screen, QStringLiteral("tmrTijd"));
     ASSERT_TRUE(memorising->isActive());
     testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("imgInfo")));
@@ -259,9 +260,9 @@ TEST_F(FlowTest, AboutScreenHidesExerciseOneAndBringsTheSameScreenBack)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(screen.isNull());
     EXPECT_FALSE(screen->isHidden());
-    EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing);
+    EXPECT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::Showing);
     EXPECT_TRUE(memorising->isActive());
-    EXPECT_EQ(screen->turn().drawnNumbers(), drawn);
+    EXPECT_EQ(TestPeer::turn(*screen).drawnNumbers(), drawn);
     EXPECT_EQ(shownScreen("frmGebruik"), nullptr);
 }
 
@@ -281,9 +282,9 @@ TEST_F(FlowTest, AClosingPromptHoldsTheTurnsClockWhileItIsOpen)
         screen->show();
         testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("cmdStarten")));
         if (c.answering) {
-            screen->on_tmrTijd_timeout();
+            TestPeer::on_tmrTijd_timeout(*screen);
             for (int tick = 1; tick < 10; ++tick)
-                screen->on_tmrTijd2_timeout();
+                TestPeer::on_tmrTijd2_timeout(*screen);
         }
         auto* clock = testing::control<QTimer>(screen, QString::fromLatin1(c.timer));
         ASSERT_TRUE(clock->isActive());
@@ -304,7 +305,7 @@ TEST_F(FlowTest, AClosingPromptHoldsTheTurnsClockWhileItIsOpen)
             watch.stop();
             clockRanUnderThePrompt = clock->isActive();
             QTest::qWait(c.answering ? 1200 : 200);
-            EXPECT_EQ(screen->turn().phase(), c.answering ? TurnPhase::Answering : TurnPhase::Showing);
+            EXPECT_EQ(TestPeer::turn(*screen).phase(), c.answering ? TurnPhase::Answering : TurnPhase::Showing);
             box->button(QMessageBox::Yes)->click();
         });
         watch.start(5);
@@ -323,7 +324,7 @@ TEST_F(FlowTest, APausedCountdownStoppedBeforeItTicksStartsTheNextTurnWithAFullS
     QPointer<ExerciseScreen> screen = createExerciseScreen(exerciseOne(), game_);
     screen->show();
     testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("cmdStarten")));
-    screen->on_tmrTijd_timeout();
+    TestPeer::on_tmrTijd_timeout(*screen);
     auto* countdown = testing::control<QTimer>(screen, QStringLiteral("tmrTijd2"));
     ASSERT_TRUE(countdown->isActive());
     QTest::qWait(250);
@@ -340,8 +341,8 @@ TEST_F(FlowTest, APausedCountdownStoppedBeforeItTicksStartsTheNextTurnWithAFullS
     // "Juist ?" before that tick: the next turn's countdown has its full second.
     testing::answerNextBox();
     testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("cmdControleer")));
-    ASSERT_EQ(screen->turn().phase(), TurnPhase::Showing);
-    screen->on_tmrTijd_timeout();
+    ASSERT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::Showing);
+    TestPeer::on_tmrTijd_timeout(*screen);
     ASSERT_TRUE(countdown->isActive());
     EXPECT_EQ(countdown->interval(), 1000);
     EXPECT_GT(countdown->remainingTime(), 900);
@@ -360,7 +361,7 @@ TEST_F(FlowTest, TheGameBoxesComeAboveAnOpenHelpScreen)
         {"the countdown runs out",
          [](ExerciseScreen* screen) {
              for (int tick = 1; tick <= 10; ++tick)
-                 screen->on_tmrTijd2_timeout();
+                 TestPeer::on_tmrTijd2_timeout(*screen);
          },
          QStringLiteral("OEPS !")},
         {"\"Juist ?\" is pressed",
@@ -382,7 +383,7 @@ TEST_F(FlowTest, TheGameBoxesComeAboveAnOpenHelpScreen)
         EXPECT_FALSE(help->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "help is not above every window";
 
         testing::clickOn(testing::control<QWidget>(screen, QStringLiteral("cmdStarten")));
-        screen->on_tmrTijd_timeout();
+        TestPeer::on_tmrTijd_timeout(*screen);
 
         struct {
             QString title;

@@ -16,9 +16,10 @@
 #include "screens/MusicHost.h"
 #include "screens/ScoresScreen.h"
 #include "support/Controls.h"
+#include "support/GameFolder.h"
 #include "support/StandIns.h"
 #include "support/TestGame.h"
-#include "support/GameFolder.h"
+#include "support/TestPeer.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
 
@@ -56,14 +57,14 @@ protected:
     static void enterAnswerPhase(const std::unique_ptr<ExerciseScreen>& screen)
     {
         clickOn(part(screen, "cmdStarten"));
-        screen->on_tmrTijd_timeout();
-        clickOn(part(screen, "imgDier", std::stoi(screen->turn().solution()[0])));
+        TestPeer::on_tmrTijd_timeout(*screen);
+        clickOn(part(screen, "imgDier", std::stoi(TestPeer::turn(*screen).solution()[0])));
         answerNextBox();
         clickOn(part(screen, "cmdControleer"));
-        screen->on_tmrTijd_timeout();
-        ASSERT_EQ(screen->turn().Score(), 1);
+        TestPeer::on_tmrTijd_timeout(*screen);
+        ASSERT_EQ(TestPeer::turn(*screen).Score(), 1);
         ASSERT_FALSE(part(screen, "fraDier")->isHidden());
-        screen->on_tmrTitel_timeout();  // the title bar shows the rotating text
+        TestPeer::on_tmrTitel_timeout(*screen);  // the title bar shows the rotating text
     }
 
     testing::RecordingMediaPlayer* player_ = nullptr;
@@ -165,7 +166,7 @@ TEST_F(PanelsTest, ClosingSettingsDuringATurnEndsItAndBringsStartenBack)
         if (!c.answering) {
             answerNextBox();
             clickOn(part(screen, "cmdControleer"));
-            ASSERT_EQ(screen->turn().phase(), TurnPhase::Showing);
+            ASSERT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::Showing);
         }
         clickOn(part(screen, "imgInstellen"));
         part<QCheckBox>(screen, "chkGeluid")->setChecked(false);
@@ -173,8 +174,8 @@ TEST_F(PanelsTest, ClosingSettingsDuringATurnEndsItAndBringsStartenBack)
         clickOn(part(screen, "cmdInstellen"));
 
         EXPECT_TRUE(part(screen, "fraInstellen3")->isHidden());
-        EXPECT_EQ(screen->turn().phase(), TurnPhase::WaitingForStart);
-        EXPECT_EQ(screen->turn().Score(), 0);
+        EXPECT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::WaitingForStart);
+        EXPECT_EQ(TestPeer::turn(*screen).Score(), 0);
         EXPECT_EQ(part<QLabel>(screen, "lblScore")->text(), QStringLiteral("0"));
         // No clock of the ended turn runs on to open a grid or judge picks.
         EXPECT_FALSE(part<QTimer>(screen, "tmrTijd")->isActive());
@@ -185,13 +186,13 @@ TEST_F(PanelsTest, ClosingSettingsDuringATurnEndsItAndBringsStartenBack)
         EXPECT_FALSE(part(screen, "cmdStarten")->isHidden());
         EXPECT_TRUE(part(screen, "cmdStarten")->isEnabled());
         EXPECT_FALSE(part(screen, "lblStarten")->isHidden());
-        screen->on_tmrTitel_timeout();
+        TestPeer::on_tmrTitel_timeout(*screen);
         EXPECT_EQ(screen->windowTitle().size(), 71) << "the reload puts 30 blanks before the title as it stood";
         EXPECT_FALSE(part<QCheckBox>(screen, "chkGeluid")->isChecked());
 
         // "Starten" begins a whole new turn.
         clickOn(part(screen, "cmdStarten"));
-        EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing);
+        EXPECT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::Showing);
         EXPECT_TRUE(part<QTimer>(screen, "tmrTijd")->isActive());
     }
 }
@@ -199,12 +200,12 @@ TEST_F(PanelsTest, ClosingSettingsDuringATurnEndsItAndBringsStartenBack)
 TEST_F(PanelsTest, ClosingSettingsBeforeTheFirstTurnKeepsTheWaitingScreen)
 {
     auto screen = load(exerciseTwo());
-    screen->on_tmrTitel_timeout();
+    TestPeer::on_tmrTitel_timeout(*screen);
     clickOn(part(screen, "imgInstellen"));
     clickOn(part(screen, "cmdInstellen"));
     EXPECT_FALSE(part(screen, "cmdStarten")->isHidden());
     EXPECT_TRUE(part(screen, "fraDier")->isHidden());
-    screen->on_tmrTitel_timeout();
+    TestPeer::on_tmrTitel_timeout(*screen);
     EXPECT_EQ(screen->windowTitle().size(), 71) << "the reload puts 30 blanks before the title as it stood";
 }
 

@@ -15,10 +15,11 @@
 #include "screens/ExerciseScreen.h"
 #include "screens/Game.h"
 #include "screens/ScoresScreen.h"
+#include "support/Controls.h"
+#include "support/GameFolder.h"
 #include "support/StandIns.h"
 #include "support/TestGame.h"
-#include "support/GameFolder.h"
-#include "support/Controls.h"
+#include "support/TestPeer.h"
 #include "widgets/ImageBox.h"
 #include "widgets/OutlinedLabel.h"
 #include "widgets/RectShape.h"
@@ -75,7 +76,7 @@ TEST_P(ScaleTest, ControlsSitAtTheirScaledPlacesInTheCentredPlayArea)
     const SizeCase c = GetParam();
     auto screen = shownAt(c.client);
     clickOn(part(screen, "cmdStarten"));
-    screen->on_tmrTijd_timeout();
+    TestPeer::on_tmrTijd_timeout(*screen);
 
     const double s = c.scale;
     // Places at scale 1 in pixels; the answer frame's controls are placed in the frame.
@@ -152,7 +153,7 @@ TEST_F(ScaleChangeTest, ARelayoutWhileATurnRunsNeitherStopsNorRestartsIt)
     clickOn(part(screen, "cmdStarten"));
     auto* memorising = part<QTimer>(screen, "tmrTijd");
     ASSERT_TRUE(memorising->isActive());
-    const std::vector<int> drawn = screen->turn().drawnNumbers();
+    const std::vector<int> drawn = TestPeer::turn(*screen).drawnNumbers();
     QTest::qWait(50);
     const int left = memorising->remainingTime();
 
@@ -161,8 +162,8 @@ TEST_F(ScaleChangeTest, ARelayoutWhileATurnRunsNeitherStopsNorRestartsIt)
 
     EXPECT_TRUE(memorising->isActive());
     EXPECT_LE(memorising->remainingTime(), left) << "the memorising time started again";
-    EXPECT_EQ(screen->turn().phase(), TurnPhase::Showing);
-    EXPECT_EQ(screen->turn().drawnNumbers(), drawn);
+    EXPECT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::Showing);
+    EXPECT_EQ(TestPeer::turn(*screen).drawnNumbers(), drawn);
     auto* scene = part<ImageBox>(screen, "imgDierB0");
     EXPECT_EQ(scene->pixmap().size(), scene->size() * scene->devicePixelRatioF())
         << "the turn's pictures are made again for their new size";
@@ -195,7 +196,7 @@ Board boardOf(const ExerciseScreen& screen)
 {
     Board board;
     board.frameOpen = !control<QWidget>(&screen, QStringLiteral("fraDier"))->isHidden();
-    for (int i = 0; i < screen.config().animalCount; ++i) {
+    for (int i = 0; i < TestPeer::config(screen).animalCount; ++i) {
         auto* scene = control<ImageBox>(&screen, QStringLiteral("imgDierB"), i);
         board.sceneShowsAnimal.push_back(!scene->isHidden() && !scene->pixmap().isNull());
         board.picked.push_back(control<ImageBox>(&screen, QStringLiteral("imgDier"), i)->hasBorder());
@@ -252,8 +253,8 @@ TEST_F(RelayoutTest, AResizeRedrawsWhatThePhaseShowsAndNothingMore)
             EXPECT_EQ(board, showing) << "showing";
 
         // Answering with a pick: the scene stays empty, the pick stays marked.
-        screen->on_tmrTijd_timeout();
-        clickOn(control<QWidget>(screen.get(), QStringLiteral("imgDier"), std::stoi(screen->turn().solution()[0])));
+        TestPeer::on_tmrTijd_timeout(*screen);
+        clickOn(control<QWidget>(screen.get(), QStringLiteral("imgDier"), std::stoi(TestPeer::turn(*screen).solution()[0])));
         const Board answering = boardOf(*screen);
         ASSERT_EQ(answering.sceneShowsAnimal, std::vector<bool>(n, false));
         ASSERT_TRUE(answering.frameOpen);

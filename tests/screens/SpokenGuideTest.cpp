@@ -27,8 +27,9 @@
 
 #include "support/Controls.h"
 #include "support/StandIns.h"
-#include "support/TestGame.h"
 #include "support/TempFolder.h"
+#include "support/TestGame.h"
+#include "support/TestPeer.h"
 #include "base/RandomSource.h"
 #include "rules/SpeechPlan.h"
 #include "screens/AboutScreen.h"
@@ -126,7 +127,7 @@ protected:
     void pickShown(int count)
     {
         for (int k = 0; k < count; ++k)
-            clickOn(find<ImageBox>("imgDier", std::stoi(screen_->turn().solution()[k])));
+            clickOn(find<ImageBox>("imgDier", std::stoi(TestPeer::turn(*screen_).solution()[k])));
     }
 
     // Clicks "Juist ?" and runs `inBox` while the result box is open, then closes it with Enter.
@@ -194,12 +195,12 @@ TEST_P(SpokenMoments, EachMomentOfTheFirstAndALaterTurnSaysItsPhrase)
     EXPECT_EQ(words(), expect({"kijk.wav"})) << "the animals appear";
     expectTimersUnchanged("showing");
     EXPECT_TRUE(find<QTimer>("tmrTijd")->isActive());
-    screen_->on_tmrTijd_timeout();
+    TestPeer::on_tmrTijd_timeout(*screen_);
     EXPECT_EQ(words(), expect({"antwoord.wav"})) << "the answer frame opens on the first turn";
     expectTimersUnchanged("answering");
     EXPECT_EQ(find<QTimer>("tmrTijd2")->isActive(), c.exercise().hasCountdown);
 
-    const int shown = screen_->turn().ShownCount();
+    const int shown = TestPeer::turn(*screen_).ShownCount();
     pickShown(shown);
     Said inBox;
     checkWithJuist([&] { inBox = words(); });
@@ -209,13 +210,13 @@ TEST_P(SpokenMoments, EachMomentOfTheFirstAndALaterTurnSaysItsPhrase)
     EXPECT_EQ(words(), expect({"kijk.wav"})) << "the next turn's animals appear";
 
     // A later turn: one animal found of several.
-    screen_->on_tmrTijd_timeout();
+    TestPeer::on_tmrTijd_timeout(*screen_);
     EXPECT_EQ(words(), Said{}) << "the long instruction speaks only on the first turn";
     pickShown(1);
     int correct = -1;
     checkWithJuist([&] {
         inBox = words();
-        correct = screen_->turn().CorrectCount();
+        correct = TestPeer::turn(*screen_).CorrectCount();
     });
     EXPECT_EQ(correct, 1) << "the spoken count is the turn's";
     EXPECT_EQ(inBox, expect({"uitslag1.wav+volgende.wav"}));
@@ -226,7 +227,7 @@ TEST_F(SpokenGuideTest, ThePhrasesStopBeforeTheCheckSoundAndWhenTheSoundIsSwitch
 {
     show(exerciseTwo());
     clickOn(find<QPushButton>("cmdStarten"));
-    screen_->on_tmrTijd_timeout();
+    TestPeer::on_tmrTijd_timeout(*screen_);
     said();
     pickShown(1);
     checkWithJuist();
@@ -257,7 +258,7 @@ TEST_F(SpokenGuideTest, ClickOnTheInstructionOrTheCaptionOrKeyHSaysItAgain)
     QTest::keyClick(screen_.get(), Qt::Key_H);
     EXPECT_EQ(words(), Said{"kijk.wav"});
 
-    screen_->on_tmrTijd_timeout();
+    TestPeer::on_tmrTijd_timeout(*screen_);
     said();
     auto* frame = find<CaptionFrame>("fraDier");
     QTest::mouseClick(frame, Qt::LeftButton, Qt::NoModifier, frame->captionRect().center());
@@ -271,7 +272,7 @@ TEST_F(SpokenGuideTest, ClickOnTheInstructionOrTheCaptionOrKeyHSaysItAgain)
     // On a later turn the long instruction comes only when asked.
     pickShown(1);
     checkWithJuist();
-    screen_->on_tmrTijd_timeout();
+    TestPeer::on_tmrTijd_timeout(*screen_);
     screen_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen_.get()));
     said();
@@ -328,7 +329,7 @@ TEST_F(SpokenGuideTest, AMissingSpeechFileIsSilenceWithOneWarning)
     said();
     clickOn(find<QPushButton>("cmdStarten"));
     EXPECT_EQ(words(), Said{});
-    screen_->on_tmrTijd_timeout();
+    TestPeer::on_tmrTijd_timeout(*screen_);
     EXPECT_EQ(words(), Said{"antwoord.wav"}) << "the game plays and speaks on";
     const auto first = warnings.find("kijk.wav");
     ASSERT_NE(first, std::string::npos) << warnings;
@@ -371,9 +372,9 @@ TEST_F(SpokenGuideTest, MissedAnimalsGetADashedMarkWhileTheResultBoxIsOpen)
 {
     show(exerciseOne());
     clickOn(find<QPushButton>("cmdStarten"));
-    screen_->on_tmrTijd_timeout();
-    const std::vector<std::string> solution = screen_->turn().solution();
-    const int shown = screen_->turn().ShownCount();
+    TestPeer::on_tmrTijd_timeout(*screen_);
+    const std::vector<std::string> solution = TestPeer::turn(*screen_).solution();
+    const int shown = TestPeer::turn(*screen_).ShownCount();
     ASSERT_GE(shown, 2);
     pickShown(1);
 
@@ -404,8 +405,8 @@ TEST_F(SpokenGuideTest, FindingThemAllBurstsStarsThatNothingWaitsFor)
 {
     show(exerciseTwo());
     clickOn(find<QPushButton>("cmdStarten"));
-    screen_->on_tmrTijd_timeout();
-    pickShown(screen_->turn().ShownCount());
+    TestPeer::on_tmrTijd_timeout(*screen_);
+    pickShown(TestPeer::turn(*screen_).ShownCount());
     bool burstInBox = false;
     bool playingInBox = false;
     QRect burstPlace;
@@ -418,7 +419,7 @@ TEST_F(SpokenGuideTest, FindingThemAllBurstsStarsThatNothingWaitsFor)
     EXPECT_TRUE(burstInBox);
     EXPECT_TRUE(playingInBox);
     EXPECT_EQ(burstPlace, find<CaptionFrame>("fraDier")->rect()) << "over the grid";
-    EXPECT_EQ(screen_->turn().phase(), TurnPhase::Showing) << "the next turn started without waiting";
+    EXPECT_EQ(TestPeer::turn(*screen_).phase(), TurnPhase::Showing) << "the next turn started without waiting";
     QTest::qWait(StarBurst::kDurationMs + 200);
     EXPECT_TRUE(find<StarBurst>("sterren")->isHidden()) << "the burst is over within a second";
 }
@@ -450,7 +451,7 @@ TEST_F(SpokenGuideTest, TheMusicButtonIsCrossedOutWhileTheMusicIsOff)
     EXPECT_FALSE(hasRedStroke(button->pixmap())) << "after it was switched on again";
 
     player_->state = PlayState::Stopped;  // the tune's plays are over
-    screen_->on_tmrTitel_timeout();
+    TestPeer::on_tmrTitel_timeout(*screen_);
     EXPECT_TRUE(hasRedStroke(button->pixmap())) << "a tune that ended by itself";
 }
 

@@ -12,15 +12,29 @@
 #include <cstdint>
 #include <vector>
 
+#include "rules/ExerciseConfig.h"
+#include "rules/Turn.h"
+#include "screens/ExerciseScreen.h"
 #include "screens/HelpScreen.h"
 #include "widgets/FrameSurface.h"
 #include "widgets/ImageBox.h"
+#include "widgets/PictureCache.h"
 
 namespace kwibo {
 
 struct TestPeer {
     // ImageBox: the file its picture came from; empty for a picture given in memory.
     static QString sourcePath(const ImageBox& box) { return box.sourcePath_; }
+
+    // ExerciseScreen: its table, its turn and its animal pictures as they
+    // stand, and its timer ticks, called as the timers call them, so a test
+    // need not wait for the clock.
+    static const ExerciseConfig& config(const ExerciseScreen& screen) { return screen.config_; }
+    static const Turn& turn(const ExerciseScreen& screen) { return screen.turn_; }
+    static const PictureCache& animalPictures(const ExerciseScreen& screen) { return screen.pictures_; }
+    static void on_tmrTitel_timeout(ExerciseScreen& screen) { screen.on_tmrTitel_timeout(); }
+    static void on_tmrTijd_timeout(ExerciseScreen& screen) { screen.on_tmrTijd_timeout(); }
+    static void on_tmrTijd2_timeout(ExerciseScreen& screen) { screen.on_tmrTijd2_timeout(); }
 
     // HelpScreen: its tick and button handlers, called as the timer and the
     // button call them, and what they change.
