@@ -18,13 +18,12 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "support/Controls.h"
+#include "support/PixelDifference.h"
 #include "support/StandIns.h"
 #include "support/TestGame.h"
 #include "support/TempFolder.h"
@@ -290,19 +289,9 @@ TEST_F(DisplaysTest, AnimalsMovedToALargerDisplayAreAsSharpAsDecodedAtTheirSize)
     // picture: a few levels of rounding at most from the file decoded anew
     // (scaled from premultiplied colours), against a hundred from the small
     // picture scaled up.
-    const auto furthest = [&shown](const QImage& other) {
-        int most = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) {
-                const QRgb a = shown.pixel(x, y);
-                const QRgb b = other.pixel(x, y);
-                most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                 std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-            }
-        return most;
-    };
-    EXPECT_LE(furthest(decoded), 12);
-    EXPECT_GT(furthest(scaledUp), 40) << "the small picture scaled up is not what is shown";
+    EXPECT_LE(testing::largestLevelDifference(shown, decoded), 12);
+    EXPECT_GT(testing::largestLevelDifference(shown, scaledUp), 40)
+        << "the small picture scaled up is not what is shown";
 }
 
 }  // namespace

@@ -8,9 +8,7 @@
 #include <QPainterPath>
 #include <QStyle>
 
-#include <algorithm>
-#include <cstdlib>
-
+#include "support/PixelDifference.h"
 #include "widgets/OutlinedLabel.h"
 #include "widgets/Twips.h"
 
@@ -53,17 +51,14 @@ TEST(OutlinedLabel, LooksAsItsLettersStrokedAndFilledOverTheBackground)
     painter.end();
 
     ASSERT_EQ(shown.size(), expected.size());
-    int most = 0;
+    EXPECT_LE(testing::largestLevelDifference(shown, expected), 2)
+        << "the label differs from its letters painted straight on";
     int dark = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
             const QRgb a = shown.pixel(x, y);
-            const QRgb b = expected.pixel(x, y);
-            most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                             std::abs(qBlue(a) - qBlue(b))});
             dark += qRed(a) < 0x30 && qGreen(a) < 0x30 && qBlue(a) < 0x30 ? 1 : 0;
         }
-    EXPECT_LE(most, 2) << "the label differs from its letters painted straight on";
     EXPECT_GT(dark, 200) << "no outline";
 }
 
