@@ -108,13 +108,15 @@ void ExerciseScreen::animalsDrawn(const std::vector<int>& numbers)
 
 void ExerciseScreen::decodeAnimalPicturesAhead()
 {
-    // The largest the scene's pictures can be here: at the scale of the whole
-    // display, as in full screen.
-    if (const QScreen* display = screen()) {
+    // The sources are held at the scene's own size once the screen is laid
+    // out, so a scene picture is its source; before that, at the largest the
+    // scene can be on this display (its scale in full screen).
+    QSize sceneSize = isVisible() ? imgDierB.front()->shownPixels() : QSize();
+    if (const QScreen* display = screen(); sceneSize.isEmpty() && display) {
         const double scale = TwipsLayout::scaleFor(display->geometry().size());
-        pictures_.setSourceBound(QSize(twips(kSceneAnimalWidth, scale), twips(kSceneAnimalHeight, scale))
-                                 * devicePixelRatioF());
+        sceneSize = QSize(twips(kSceneAnimalWidth, scale), twips(kSceneAnimalHeight, scale)) * devicePixelRatioF();
     }
+    pictures_.setSourceBound(sceneSize);
     QStringList paths;
     for (int number = 0; number < config_.animalCount; ++number)
         paths << animalPicturePath(game_.folders, config_, number);

@@ -116,16 +116,17 @@ QSize PictureCache::boundFor(QSize size) const
     return sourceBound_.isEmpty() ? QSize() : sourceBound_.expandedTo(size);
 }
 
+bool PictureCache::cutByBound(const Source& source)
+{
+    return !source.bound.isEmpty() && (!source.decoded || source.image.size() == source.bound);
+}
+
 bool PictureCache::needsDecoding(const Source& source, const FileStamp& stamp, QSize size) const
 {
     if (source.stamp != stamp || (!source.decoded && !source.pending.valid()))
         return true;
     const bool withinBound = size.width() <= source.bound.width() && size.height() <= source.bound.height();
-    if (source.bound.isEmpty() || size.isEmpty() || withinBound)
-        return false;
-    // Larger than the bound: again if the bound made the source smaller than
-    // its file, or may yet.
-    return !source.decoded || source.image.size() == source.bound;
+    return cutByBound(source) && !size.isEmpty() && !withinBound;
 }
 
 void PictureCache::decodeAhead(const QStringList& paths, const QList<QSize>& sizes)
@@ -142,7 +143,8 @@ void PictureCache::decodeAhead(const QStringList& paths, const QList<QSize>& siz
     for (const QString& path : paths) {
         const FileStamp stamp = fileStamp(filePath(path));
         Source& source = sources_[path];
-        const bool known = !needsDecoding(source, stamp, sourceBound_);
+        const bool known = !needsDecoding(source, stamp, sourceBound_)
+                           && !(cutByBound(source) && source.bound != boundFor({}));
         if (!known) {
             source = {};
             source.stamp = stamp;

@@ -53,10 +53,10 @@ public:
     // that file that is still running.
     QPixmap picture(const QString& path, QSize size);
 
-    // The largest picture the screen can show (at the scale of its whole
-    // display), so that a source holds no more pixels than that picture.
-    // Sources that an earlier, smaller bound made smaller than their files
-    // are decoded again.
+    // The largest picture the screen shows, so that a source holds no more
+    // pixels than that picture and is that picture when shown at the bound.
+    // Sources that an earlier bound made smaller than their files are decoded
+    // again at the next decodeAhead, at the new bound.
     void setSourceBound(QSize bound);
 
     // Starts decoding the files that are not decoded yet or changed, and
@@ -98,6 +98,9 @@ private:
     // Whether a source is to be decoded (again) for a file at `stamp` and a
     // picture of `size`.
     bool needsDecoding(const Source& source, const FileStamp& stamp, QSize size) const;
+    // Whether its bound made (or, still decoding, may make) a source smaller
+    // than its file.
+    static bool cutByBound(const Source& source);
     // What a source is decoded at: the bound, grown to `size`.
     QSize boundFor(QSize size) const;
     // Makes `size` the latest asked for, dropping the oldest beyond kKeptSizes.

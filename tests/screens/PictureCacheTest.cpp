@@ -348,6 +348,45 @@ TEST_F(PictureTest, ABoundKeepsSourcesSmallAndALargerPictureDecodesTheFileAgain)
     }
 }
 
+// The screen moves the bound to its scene's size at each layout. A source
+// that the old bound cut is decoded again at the new one, smaller or larger,
+// so it is the scene's picture and no second copy beside it; a source held
+// whole is kept.
+TEST_F(PictureTest, AMovedBoundDecodesACutSourceAgainAtTheNewBound)
+{
+    const struct {
+        const char* what;
+        QSize file;
+        QSize movedTo;
+        int decodes;       // in all
+        QSize heldSource;  // after the move
+    } cases[] = {
+        {"a smaller bound", {512, 512}, {150, 140}, 2, {150, 140}},
+        {"a larger bound", {512, 512}, {260, 250}, 2, {260, 250}},
+        {"a file held whole", {120, 100}, {150, 140}, 1, {120, 100}},
+    };
+    const QSize firstBound(200, 190);
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file =
+            write("dier" + std::to_string(index++) + ".gif", pictureFile(c.file.width(), c.file.height(), "PNG"));
+        PictureCache cache(warnings);
+        cache.setSourceBound(firstBound);
+        cache.decodeAhead({file}, {firstBound});
+        ASSERT_EQ(cache.picture(file, firstBound).size(), firstBound);
+
+        cache.setSourceBound(c.movedTo);
+        cache.decodeAhead({file}, {c.movedTo});
+        EXPECT_EQ(cache.picture(file, c.movedTo).size(), c.movedTo);
+        const PictureCache::Holdings held = cache.holdings();
+        EXPECT_EQ(held.decodes, c.decodes);
+        const qint64 pictures = 4LL * c.movedTo.width() * c.movedTo.height()
+                                + (c.decodes == 1 ? 4LL * firstBound.width() * firstBound.height() : 0);
+        EXPECT_EQ(held.bytes - pictures, 4LL * c.heldSource.width() * c.heldSource.height()) << "the source";
+    }
+}
+
 TEST_F(PictureTest, AFifoIsNeverOpened)
 {
     const fs::path fifo = folder.path() / "dier0.gif";
