@@ -236,7 +236,7 @@ void SdlSoundOutput::speak(const std::vector<std::string>& wavImages)
         return;
     speechChunk_ = sdl.Mix_QuickLoad_RAW(speech_.data(), static_cast<Uint32>(speech_.size()));
     if (!speechChunk_) {
-        speech_ = {};
+        speech_ = std::vector<unsigned char>();
         return;
     }
     sdl.Mix_VolumeMusic(kDuckedMusicVolume);
@@ -262,7 +262,9 @@ void SdlSoundOutput::stopSpeaking()
         sdl.Mix_FreeChunk(speechChunk_);
         speechChunk_ = nullptr;
     }
-    speech_ = {};
+    // Moved from an empty vector, so its storage is given back (assigning {}
+    // would keep the capacity).
+    speech_ = std::vector<unsigned char>();
 }
 
 }  // namespace kwibo

@@ -81,6 +81,7 @@ public:
     bool releaseFinishedSpeech() override;
 
 private:
+    friend struct TestPeer;
     SdlAudio& audio_;
     Warnings& warnings_;
     // The phrases converted to the device's format, one after another; the

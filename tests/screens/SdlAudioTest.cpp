@@ -14,6 +14,7 @@
 
 #include "base/ListedFile.h"
 #include "media/SdlAudio.h"
+#include "support/TestPeer.h"
 
 namespace kwibo {
 namespace {
@@ -204,9 +205,11 @@ TEST_F(SdlAudioTest, SpeechIsLetGoOnlyOnceItHasSounded)
     EXPECT_EQ(speechChannelsPlaying(), 1) << "the release cut the speech off";
     ASSERT_TRUE(waitUntilSilent(-1, 5s));
     EXPECT_TRUE(output.releaseFinishedSpeech());
+    EXPECT_EQ(TestPeer::speechCapacity(output), 0U) << "the speech's samples are still held";
     output.speak({silentWav(22050 * 4 / 10)});
     EXPECT_EQ(speechChannelsPlaying(), 1) << "no speech after a release";
     output.stopSpeaking();
+    EXPECT_EQ(TestPeer::speechCapacity(output), 0U) << "the speech's samples are still held after stopping";
 }
 
 TEST_F(SdlAudioTest, ANewPhraseReplacesTheOneThatSoundsAndPhrasesFollowEachOther)

@@ -9,9 +9,11 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "media/SdlAudio.h"
 #include "rules/ExerciseConfig.h"
 #include "rules/Turn.h"
 #include "screens/ExerciseScreen.h"
@@ -25,6 +27,9 @@ namespace kwibo {
 struct TestPeer {
     // ImageBox: the file its picture came from; empty for a picture given in memory.
     static QString sourcePath(const ImageBox& box) { return box.sourcePath_; }
+
+    // SdlSoundOutput: the bytes it keeps for the speech, given back or not.
+    static std::size_t speechCapacity(const SdlSoundOutput& output) { return output.speech_.capacity(); }
 
     // ExerciseScreen: its table, its turn and its animal pictures as they
     // stand, and its timer ticks, called as the timers call them, so a test
