@@ -15,6 +15,10 @@ int main(int argc, char* argv[])
     // large block is freed and then carves the next ones from the heap, whose
     // pages it keeps after they are freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // One heap for every thread: the few worker threads (picture decoding,
+    // fonts, audio) would each keep an arena of their own with what they
+    // freed, about a megabyte in all.
+    mallopt(M_ARENA_MAX, 1);
 
     // The fonts are looked up on a second thread meanwhile.
     auto fontConfiguration = kwibo::startReadingFontConfiguration();
