@@ -5,9 +5,23 @@
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Starts the program in the background; its process id is in $KWIBO_PID.
+# A busy Xvfb now and then turns a new connection away while the scripts'
+# tools poll it, and the program then ends at once with "could not connect
+# to display"; such a start is tried again, up to three times.
 start_kwibo() {
-  (cd "$KWIBO_DIR" && exec "$KWIBO") > "$KWIBO_DIR/out.log" 2>&1 &
-  KWIBO_PID=$!
+  attempt=1
+  while :; do
+    (cd "$KWIBO_DIR" && exec "$KWIBO") > "$KWIBO_DIR/out.log" 2>&1 &
+    KWIBO_PID=$!
+    waited=0
+    while [ "$waited" -lt 5 ] && kill -0 "$KWIBO_PID" 2>/dev/null; do
+      sleep 0.1; waited=$((waited + 1))
+    done
+    kill -0 "$KWIBO_PID" 2>/dev/null && return 0
+    grep -q "could not connect to display" "$KWIBO_DIR/out.log" && [ "$attempt" -lt 3 ] || return 0
+    wait "$KWIBO_PID" 2>/dev/null || true
+    attempt=$((attempt + 1))
+  done
 }
 
 # Asks the program to end; one that is still running two seconds later is
