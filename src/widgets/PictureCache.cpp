@@ -144,7 +144,7 @@ void PictureCache::decodeAhead(const QStringList& paths, const QList<QSize>& siz
         const FileStamp stamp = fileStamp(filePath(path));
         Source& source = sources_[path];
         const bool known = !needsDecoding(source, stamp, sourceBound_)
-                           && !(cutByBound(source) && source.bound != boundFor({}));
+                           && !(cutByBound(source) && source.bound != sourceBound_);
         if (!known) {
             source = {};
             source.stamp = stamp;
@@ -171,7 +171,7 @@ void PictureCache::startWork(const QString& path, Source& source, bool decode, c
     work->warnings = &warnings_;
     work->decode = decode;
     if (decode) {
-        source.bound = boundFor({});
+        source.bound = sourceBound_;
         work->bound = source.bound;
         source.pending = work->decoded.get_future().share();
         ++decodes_;
