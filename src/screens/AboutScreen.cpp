@@ -12,6 +12,7 @@
 
 #include "screens/MakerInfo.h"
 #include "widgets/Controls.h"
+#include "widgets/FormPicture.h"
 #include "widgets/FullScreen.h"
 #include "widgets/HandCursor.h"
 #include "widgets/ImageBox.h"
@@ -59,7 +60,7 @@ AboutScreen::AboutScreen(QWidget* exerciseScreen, std::function<void(const QUrl&
     addFullScreenKey(*this);
 
     imgLogo = layout_.place(new ImageBox(this, QStringLiteral("imgLogo")), {360, 240, 3240, 2220});
-    imgLogo->setPicture(QPixmap(QStringLiteral(":/forms/logo.png")), QString());
+    imgLogo->setPicture(formPicture(QStringLiteral("logo")), QString());
 
     const LabelLook linkLook{.color = vbColor(palette::kBlue), .font = arial(12)};
     lblEmail = makeLabel(layout_, this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), {3840, 240, 1095, 375},

@@ -19,6 +19,7 @@
 #include "widgets/CaptionFrame.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
+#include "widgets/FormPicture.h"
 #include "widgets/HandCursor.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
@@ -130,7 +131,7 @@ ImageBox* ExerciseScreen::makeToolbarIcon(const QString& name, int left, const Q
                                           const QString& tooltip)
 {
     auto* icon = layout_.place(new ImageBox(this, name), {left, 7560, 630, 630});
-    icon->setPicture(QPixmap(QStringLiteral(":/forms/%1.png").arg(picture)), QString());
+    icon->setPicture(formPicture(picture), QString());
     icon->setToolTip(tooltip);
     icon->setAccessibleName(tooltip);
     return icon;

@@ -13,6 +13,7 @@
 #include "screens/MusicHost.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/Controls.h"
+#include "widgets/FormPicture.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
 #include "widgets/BoxPlacement.h"
@@ -47,7 +48,7 @@ IntroScreen::IntroScreen(Game& game)
     layout_.setFont(FrameIntro, arial(8.25));
 
     imgLogo = layout_.place(new ImageBox(FrameIntro, QStringLiteral("imgLogo")), {120, 240, 3255, 2175});
-    imgLogo->setPicture(QPixmap(QStringLiteral(":/forms/logo.png")), QString());
+    imgLogo->setPicture(formPicture(QStringLiteral("logo")), QString());
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     Label1 = makeLabel(layout_, FrameIntro, QStringLiteral("Label1"), QStringLiteral("Kwibo"), {3600, 240, 2160, 765},

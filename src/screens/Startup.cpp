@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "screens/IntroScreen.h"
+#include "widgets/FormPicture.h"
 
 namespace kwibo {
 
@@ -13,7 +14,7 @@ void prepareApplication(QApplication& app)
 {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setApplicationName(QStringLiteral("Kwibo"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/forms/icon.png")));
+    app.setWindowIcon(QIcon(formPicture(QStringLiteral("icon"))));
     // The program ends through its thank-you screen (or a termination
     // signal), never because a window manager closed its last window.
     app.setQuitOnLastWindowClosed(false);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "widgets/FormPicture.h"
+
 namespace kwibo {
 namespace {
 
@@ -13,7 +15,7 @@ constexpr int kHotSpotY = 0;
 
 QPixmap handPicture()
 {
-    return QPixmap(QStringLiteral(":/forms/hand.png"));
+    return formPicture(QStringLiteral("hand"));
 }
 
 QCursor handCursor(QSize size)

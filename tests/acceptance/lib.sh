@@ -2,7 +2,16 @@
 # poll, so their limits are generous: a slow run (a loaded machine, the
 # sanitizer build) takes longer without failing, a quick one loses nothing.
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# A failure shows the end of what the program printed: an exit status alone
+# does not say why it ended.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "${KWIBO_DIR:-}/out.log" ]; then
+    echo "--- the program's last output:" >&2
+    tail -n 200 "$KWIBO_DIR/out.log" >&2
+  fi
+  exit 1
+}
 
 # Starts the program in the background; its process id is in $KWIBO_PID.
 # A busy Xvfb now and then turns a new connection away while the scripts'
@@ -36,7 +45,6 @@ stop_kwibo() {
   wait "$KWIBO_PID" 2>/dev/null || true
   # In the sanitizer build a finding ends the program with a report: the test fails.
   if grep -q -e 'ERROR: AddressSanitizer' -e 'ERROR: LeakSanitizer' -e 'runtime error:' "$KWIBO_DIR/out.log"; then
-    cat "$KWIBO_DIR/out.log" >&2
     fail "the program reported a sanitizer finding"
   fi
 }
