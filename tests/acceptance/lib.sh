@@ -2,14 +2,16 @@
 # poll, so their limits are generous: a slow run (a loaded machine, the
 # sanitizer build) takes longer without failing, a quick one loses nothing.
 
-# A failure shows the end of what the program printed: an exit status alone
-# does not say why it ended.
+# A failure shows the end of what the program and the window manager printed:
+# an exit status alone does not say why the program ended.
 fail() {
   echo "FAIL: $*" >&2
-  if [ -s "${KWIBO_DIR:-}/out.log" ]; then
-    echo "--- the program's last output:" >&2
-    tail -n 200 "$KWIBO_DIR/out.log" >&2
-  fi
+  for log in out.log openbox.log; do
+    if [ -s "${KWIBO_DIR:-}/$log" ]; then
+      echo "--- the end of $log:" >&2
+      tail -n 200 "$KWIBO_DIR/$log" >&2
+    fi
+  done
   exit 1
 }
 
