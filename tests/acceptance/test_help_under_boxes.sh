@@ -14,8 +14,14 @@ trap 'stop_kwibo; kill "$WM_PID" 2>/dev/null || true' EXIT
 HELP_TITLE="   UITLEG  BIJ  KWIBO"
 
 # topmost_box <title> <id>: fails unless the window is the topmost of all,
-# above the help screen, which lies above the exercise screen.
+# above the help screen, which lies above the exercise screen. A busy window
+# manager may take a moment to restack a new box, so this waits up to 5 s.
 topmost_box() {
+  tries=0
+  until [ "$(stacking_order | tail -n 1)" = "$2" ] && stacked_above "$2" "$help" && stacked_above "$help" "$window"; do
+    [ "$tries" -lt 50 ] || break
+    sleep 0.1; tries=$((tries + 1))
+  done
   top=$(stacking_order | tail -n 1)
   [ "$top" = "$2" ] || fail "$1 is not the topmost window (stacking order: $(stacking_order | tr '\n' ' '))"
   stacked_above "$2" "$help" || fail "$1 lies below the help screen"
