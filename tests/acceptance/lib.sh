@@ -46,7 +46,7 @@ stop_kwibo() {
   kill -9 "$KWIBO_PID" 2>/dev/null || true
   wait "$KWIBO_PID" 2>/dev/null || true
   # In the sanitizer build a finding ends the program with a report: the test fails.
-  if grep -q -e 'ERROR: AddressSanitizer' -e 'ERROR: LeakSanitizer' -e 'runtime error:' "$KWIBO_DIR/out.log"; then
+  if grep -q -e 'ERROR: AddressSanitizer' -e 'ERROR: LeakSanitizer' -e 'LeakSanitizer has encountered a fatal error' -e 'runtime error:' "$KWIBO_DIR/out.log"; then
     fail "the program reported a sanitizer finding"
   fi
 }
