@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -19,6 +21,7 @@
 #include "screens/IntroScreen.h"
 #include "screens/ExerciseScreen.h"
 #include "screens/MusicHost.h"
+#include "widgets/FormPicture.h"
 
 namespace kwibo {
 namespace {
@@ -232,6 +235,32 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"ThreeHundredCharacters", QString(300, QLatin1Char('x')), false,
                                QString(255, QLatin1Char('x'))}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
+
+// The program's own pictures (the window icon that the prepared application
+// holds, the splash's logo, the toolbar and the hand) are read without
+// loading any image-format plugin, which would stay mapped and delay the
+// splash. A plugin once loaded stays, so the check runs in a fresh process of
+// this binary, where only the application was prepared.
+TEST(StartupPictures, TheBuiltInPicturesLoadNoImageFormatPlugin)
+{
+    const QString test = QStringLiteral("StartupPictures.TheBuiltInPicturesLoadNoImageFormatPlugin");
+    if (!qEnvironmentVariableIsSet("KWIBO_FRESH_PROCESS")) {
+        QProcess fresh;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KWIBO_FRESH_PROCESS"), QStringLiteral("1"));
+        fresh.setProcessEnvironment(environment);
+        fresh.setProcessChannelMode(QProcess::MergedChannels);
+        fresh.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
+        ASSERT_TRUE(fresh.waitForFinished(60'000));
+        EXPECT_EQ(fresh.exitCode(), 0) << fresh.readAll().toStdString();
+        return;
+    }
+    for (const char* name : {"hand", "help", "icon", "info", "instellen", "logo", "muziek", "muziekkeuze", "sluiten"})
+        EXPECT_FALSE(formPicture(QString::fromLatin1(name)).isNull()) << name;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        EXPECT_EQ(line.find("/imageformats/"), std::string::npos) << line;
+}
 
 }  // namespace
 }  // namespace kwibo
