@@ -32,7 +32,6 @@ BoxPlacement::BoxPlacement(QWidget* box, const TwipsLayout& opener, std::optiona
 {
     if (openerScreen_)
         openerScreen_->installEventFilter(this);
-    box_->installEventFilter(this);
 }
 
 void BoxPlacement::prepare()
@@ -61,12 +60,23 @@ void BoxPlacement::keepTheLinesOfTheText()
     box->setFixedSize(unbroken);
 }
 
-void BoxPlacement::place()
+const QScreen* BoxPlacement::openerDisplay() const
+{
+    return openerScreen_ ? openerScreen_->screen() : nullptr;
+}
+
+void BoxPlacement::sizeAndPlace()
 {
     if (!openerScreen_)
         return;
     keepTheLinesOfTheText();
+    sizedFor_ = openerDisplay();
     watchDisplay();
+    place();
+}
+
+void BoxPlacement::place()
+{
     const QRect playArea = opener_.playArea().translated(openerScreen_->mapToGlobal(QPoint()));
     const QSize size = box_->frameGeometry().size();
     QRect target({}, size);
@@ -80,7 +90,7 @@ void BoxPlacement::place()
     } else {
         target.moveCenter(playArea.center());
     }
-    if (const QScreen* display = openerScreen_->screen())
+    if (const QScreen* display = openerDisplay())
         target = keptWithin(target, display->availableGeometry());
     box_->move(target.topLeft());
 }
@@ -102,10 +112,10 @@ void BoxPlacement::watchDisplay()
     });
 }
 
-bool BoxPlacement::eventFilter(QObject* watched, QEvent* event)
+bool BoxPlacement::eventFilter(QObject*, QEvent* event)
 {
-    // The screen moved or changed size, or the box grew or shrank.
-    if (event->type() == QEvent::Resize || (event->type() == QEvent::Move && watched != box_))
+    // The screen moved or changed size.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
         placeLater();
     return false;
 }
@@ -123,16 +133,18 @@ void BoxPlacement::placeLater()
 void BoxPlacement::follow()
 {
     pending_ = false;
-    if (!box_->isVisible())
+    if (!box_->isVisible() || !openerScreen_)
         return;
-    if (opener_.scale() != preparedScale_) {
-        prepare();
-        if (auto* box = qobject_cast<QMessageBox*>(box_))
-            box->setText(box->text());  // a message box sizes itself anew on new text
-        else
-            box_->adjustSize();
+    if (opener_.scale() == preparedScale_ && openerDisplay() == sizedFor_) {
+        place();
+        return;
     }
-    place();
+    prepare();
+    if (auto* box = qobject_cast<QMessageBox*>(box_))
+        box->setText(box->text());  // a message box sizes itself anew on new text
+    else
+        box_->adjustSize();
+    sizeAndPlace();
 }
 
 }  // namespace kwibo

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QShowEvent>
 
 #include <optional>
+#include <type_traits>
 
 #include "widgets/TwipsLayout.h"
+
+class QScreen;
 
 namespace kwibo {
 
@@ -14,32 +18,38 @@ namespace kwibo {
 // area: its text in boxFont at the play area's scale, and the box centred over
 // the play area, or right of a part of it that must stay in sight (given in
 // twips). A message box is as wide as its longest line, so its lines break
-// where the text breaks them at every scale. The box is placed when it shows,
-// and again whenever its screen is resized or moved, moves to another display
-// or the display's size changes; it never leaves its display's available area.
+// where the text breaks them at every scale. The box is sized and placed when
+// it shows; it follows its screen when that is resized or moved, moves to
+// another display or the display's size changes, and is sized again only when
+// that changes its scale or display. What a window manager does to the box
+// itself never makes it change its own size. It never leaves its display's
+// available area.
 class BoxPlacement : public QObject {
 public:
     BoxPlacement(QWidget* box, const TwipsLayout& opener, std::optional<TwipsRect> keepInSight = std::nullopt);
 
     // Before the box lays itself out to show: its font.
     void prepare();
-    // Puts the shown box in its place.
-    void place();
+    // Gives the shown box its size and puts it in its place.
+    void sizeAndPlace();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void keepTheLinesOfTheText();
+    void place();
     void watchDisplay();
     void placeLater();
     void follow();
+    const QScreen* openerDisplay() const;
 
     QWidget* box_;
     const TwipsLayout& opener_;
     std::optional<TwipsRect> keepInSight_;
     QPointer<QWidget> openerScreen_;
     double preparedScale_ = 0;
+    const QScreen* sizedFor_ = nullptr;
     bool pending_ = false;
     bool watchingDisplay_ = false;
 };
@@ -61,7 +71,19 @@ protected:
     {
         placement_.prepare();
         Box::showEvent(event);
-        placement_.place();
+        placement_.sizeAndPlace();
+    }
+
+    bool event(QEvent* event) override
+    {
+        // A message box wraps its text anew at 500 px whenever its layout asks
+        // to settle, which a window manager's resize brings about; the box
+        // keeps the size that the placement made for its text's lines.
+        if constexpr (std::is_base_of_v<QMessageBox, Box>) {
+            if (event->type() == QEvent::LayoutRequest)
+                return QDialog::event(event);
+        }
+        return Box::event(event);
     }
 
 private:

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <filesystem>
@@ -214,6 +215,49 @@ TEST_F(DisplaysTest, TheResultBoxOpensBesideTheAnswerFrameWithTheLinesOfItsText)
             const int unbroken = metrics.boundingRect(QRect(0, 0, 100000, 100000), 0, lines).height();
             EXPECT_EQ(atItsWidth, unbroken) << "a sentence is broken";
             EXPECT_GE(text->height(), unbroken);
+        });
+    }
+}
+
+// Counts the resizes a widget receives.
+class ResizeCounter : public QObject {
+public:
+    explicit ResizeCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Resize;
+        return false;
+    }
+};
+
+// A window manager resizes a result box whose text on one line is wider than
+// a message box would let it be (500 px), and the box's layout is asked to
+// settle again: the box keeps the size made for its text's own lines and makes
+// no resize of its own in answer, however long it waits.
+TEST_F(DisplaysTest, AResultBoxWiderThanAMessageBoxWrapsHoldsStillWhenTheWindowManagerResizesIt)
+{
+    for (const Display which : {Uhd, FullHd}) {
+        SCOPED_TRACE(display(which)->name().toStdString());
+        showOn(which);
+        checkATurn([&](QMessageBox& box) {
+            QApplication::processEvents();
+            const auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(text, nullptr);
+            const QSize sized = box.size();
+            ASSERT_GT(sized.width(), 500) << "the text fits a wrapping message box: nothing to check";
+            ASSERT_FALSE(text->wordWrap());
+
+            ResizeCounter resizes(&box);
+            box.windowHandle()->resize(QSize(500, sized.height() + 27));
+            QCoreApplication::postEvent(&box, new QEvent(QEvent::LayoutRequest));
+            QTest::qWait(300);
+            EXPECT_LE(resizes.count, 1) << "the box resized itself in answer";
+            EXPECT_EQ(box.minimumSize(), sized);
+            EXPECT_EQ(box.maximumSize(), sized);
+            EXPECT_FALSE(text->wordWrap()) << "the box wrapped its text again";
         });
     }
 }
