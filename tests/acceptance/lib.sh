@@ -15,35 +15,24 @@ fail() {
   exit 1
 }
 
-# Starts the program in the background; its process id is in $KWIBO_PID.
-# A busy Xvfb now and then turns a new connection away while the scripts'
-# tools poll it, and the program then ends at once with "could not connect
-# to display"; such a start is tried again, up to three times.
+# Starts the program in the background, in a process group of its own whose
+# id is its process id, in $KWIBO_PID: stop_kwibo ends the whole group, so
+# nothing that the program forked outlives the script.
 start_kwibo() {
-  attempt=1
-  while :; do
-    (cd "$KWIBO_DIR" && exec "$KWIBO") > "$KWIBO_DIR/out.log" 2>&1 &
-    KWIBO_PID=$!
-    waited=0
-    while [ "$waited" -lt 5 ] && kill -0 "$KWIBO_PID" 2>/dev/null; do
-      sleep 0.1; waited=$((waited + 1))
-    done
-    kill -0 "$KWIBO_PID" 2>/dev/null && return 0
-    grep -q "could not connect to display" "$KWIBO_DIR/out.log" && [ "$attempt" -lt 3 ] || return 0
-    wait "$KWIBO_PID" 2>/dev/null || true
-    attempt=$((attempt + 1))
-  done
+  (cd "$KWIBO_DIR" && exec setsid "$KWIBO") > "$KWIBO_DIR/out.log" 2>&1 &
+  KWIBO_PID=$!
 }
 
 # Asks the program to end; one that is still running two seconds later is
-# killed outright, so a script never hangs on its exit.
+# killed outright, and so is whatever is left of its process group, so a
+# script never hangs on its exit.
 stop_kwibo() {
-  kill "$KWIBO_PID" 2>/dev/null || true
+  kill -TERM "-$KWIBO_PID" 2>/dev/null || true
   waited=0
   while kill -0 "$KWIBO_PID" 2>/dev/null && [ "$waited" -lt 20 ]; do
     sleep 0.1; waited=$((waited + 1))
   done
-  kill -9 "$KWIBO_PID" 2>/dev/null || true
+  kill -KILL "-$KWIBO_PID" 2>/dev/null || true
   wait "$KWIBO_PID" 2>/dev/null || true
   # In the sanitizer build a finding ends the program with a report: the test fails.
   if grep -q -e 'ERROR: AddressSanitizer' -e 'ERROR: LeakSanitizer' -e 'LeakSanitizer has encountered a fatal error' -e 'runtime error:' "$KWIBO_DIR/out.log"; then
@@ -102,6 +91,17 @@ answer_name() {
 # pixel_color <x> <y>: the colour of a screen pixel as #RRGGBB.
 pixel_color() {
   import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1
+}
+
+# wait_for_splash [seconds]: waits until the splash's grey shows in the middle
+# of the display, and fails with the colour seen there if it does not in time.
+wait_for_splash() {
+  set -- "${1:-30}" $(xdotool getdisplaygeometry)
+  waited=0
+  until [ "$(pixel_color $(($2 / 2)) $(($3 / 2)))" = "#E0E0E0" ]; do
+    [ "$waited" -lt $(($1 * 10)) ] || fail "no splash in the middle of the screen within $1 s (saw $(pixel_color $(($2 / 2)) $(($3 / 2))))"
+    sleep 0.1; waited=$((waited + 1))
+  done
 }
 
 # window_origin <id>: "x y" of the window's client area on the screen.

@@ -4,9 +4,7 @@
 start_kwibo
 trap stop_kwibo EXIT
 
-sleep 1  # after start_kwibo's half second
-splash=$(pixel_color 640 512)
-[ "$splash" = "#E0E0E0" ] || fail "no splash in the middle of the screen (saw $splash)"
+wait_for_splash 30
 
 answer_name "Zoë"
 sleep 0.5
