@@ -83,18 +83,26 @@ private:
 
 // The starts of the bursts of sound, in 10 ms steps: a burst starts where the
 // level rises above a quarter of the loudest level after at least 150 ms
-// below a twentieth of it.
+// below a twentieth of it. A step between the two is neither quiet nor loud:
+// the step that holds a note's start often holds only its first part, and the
+// rise through it keeps the quiet before it.
+constexpr int kQuietSteps = 15;
+
 std::vector<int> burstStarts(const std::vector<double>& levels)
 {
     double loudest = 0;
     for (const double level : levels)
         loudest = std::max(loudest, level);
     std::vector<int> starts;
-    int quietSteps = 15;
+    int quietSteps = kQuietSteps;
     for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
-        if (levels[i] > loudest / 4 && quietSteps >= 15)
-            starts.push_back(i);
-        quietSteps = levels[i] < loudest / 20 ? quietSteps + 1 : 0;
+        if (levels[i] < loudest / 20) {
+            ++quietSteps;
+        } else if (levels[i] > loudest / 4) {
+            if (quietSteps >= kQuietSteps)
+                starts.push_back(i);
+            quietSteps = 0;
+        }
     }
     return starts;
 }
@@ -102,6 +110,36 @@ std::vector<int> burstStarts(const std::vector<double>& levels)
 bool anythingHeard(const std::vector<double>& levels)
 {
     return std::any_of(levels.begin(), levels.end(), [](double level) { return level > 0; });
+}
+
+// A stretch of equal levels, in 10 ms steps.
+struct Stretch {
+    int steps;
+    double level;
+};
+
+TEST(BurstStarts, FindsEachRiseAfterQuietOnce)
+{
+    const struct {
+        const char* what;
+        std::vector<Stretch> stretches;
+        std::vector<int> starts;
+    } cases[] = {
+        {"two notes after silence", {{20, 0}, {5, 1}, {80, 0}, {5, 1}, {10, 0}}, {20, 105}},
+        {"a note at the very start", {{5, 1}, {50, 0}}, {0}},
+        {"each note's first step between a twentieth and a quarter",
+         {{20, 0}, {1, 0.1}, {5, 1}, {80, 0}, {1, 0.2}, {5, 1}, {10, 0}},
+         {21, 107}},
+        {"a rise after less than 150 ms of quiet is the same burst", {{20, 0}, {5, 1}, {14, 0}, {5, 1}, {30, 0}}, {20}},
+        {"a dip that stays above a twentieth is the same burst", {{20, 0}, {5, 1}, {40, 0.1}, {5, 1}, {30, 0}}, {20}},
+        {"a level that never rises above a quarter is no burst", {{20, 0}, {5, 0.2}, {30, 0}, {5, 1}, {10, 0}}, {55}},
+    };
+    for (const auto& c : cases) {
+        std::vector<double> levels;
+        for (const Stretch& stretch : c.stretches)
+            levels.insert(levels.end(), stretch.steps, stretch.level);
+        EXPECT_EQ(burstStarts(levels), c.starts) << c.what;
+    }
 }
 
 TEST(TunePasses, ThePlayCountIsTheNumberOfPassesHeard)
