@@ -14,10 +14,12 @@ void addFullScreenKey(QWidget& window)
 
 void toggleFullScreen(QWidget& window)
 {
-    if (window.isFullScreen())
-        window.showMaximized();
-    else
-        window.showFullScreen();
+    // Only the full-screen flag changes, in one new state: a maximised window
+    // stays maximised underneath, so leaving full screen is a single step back
+    // to it that every window manager and compositor accepts. Going back
+    // through showMaximized() left the window unmaximised under some, and made
+    // others reject the size of the window in between.
+    window.setWindowState(window.windowState() ^ Qt::WindowFullScreen);
 }
 
 }  // namespace kwibo

@@ -132,6 +132,32 @@ window_size() {
 
 # open_exercise_screen <name>: starts the program, gives the name and waits for
 # exercise 1. Its window id is in $window; measure_play_area has run.
+# window_geometry <id>: "x y w h" of the window's client area on the screen.
+window_geometry() { echo $(window_origin "$1") $(window_size "$1"); }
+
+# wait_for_geometry <id> <"x y w h"> <what>: waits up to five seconds for it.
+wait_for_geometry() {
+  waited=0
+  until [ "$(window_geometry "$1")" = "$2" ]; do
+    [ "$waited" -lt 50 ] || fail "$3: the window is at $(window_geometry "$1"), not $2"
+    sleep 0.1; waited=$((waited + 1))
+  done
+}
+
+# full_screen_and_back <id>: F11 fills the whole display, and F11 again brings
+# the window back to the place, size and state it had before.
+full_screen_and_back() {
+  before=$(window_geometry "$1")
+  before_state=$(xprop -id "$1" _NET_WM_STATE | grep -o 'MAXIMIZED_[A-Z]*' | sort | tr '\n' ' ')
+  focus_window "$1"
+  xdotool key F11
+  wait_for_geometry "$1" "0 0 $(xdotool getdisplaygeometry)" "full screen"
+  xdotool key F11
+  wait_for_geometry "$1" "$before" "back from full screen"
+  after_state=$(xprop -id "$1" _NET_WM_STATE | grep -o 'MAXIMIZED_[A-Z]*' | sort | tr '\n' ' ')
+  [ "$after_state" = "$before_state" ] || fail "back from full screen the window is '${after_state}', not '${before_state}' maximised"
+}
+
 open_exercise_screen() {
   trap stop_kwibo EXIT
   start_kwibo

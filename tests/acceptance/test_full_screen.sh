@@ -3,7 +3,8 @@
 # On a 1920 x 1080 display under openbox the exercise screen opens maximised
 # and its play area is scaled to fill it: the background covers at least 97%
 # of the client height and is centred, and a turn played by clicking at the
-# scaled places ends in the result box with its score record.
+# scaled places ends in the result box with its score record. F11 fills the
+# display and F11 again brings the window back maximised, as it was.
 set -eu
 . "$LIB"
 start_window_manager
@@ -34,6 +35,7 @@ gap_left=$left; gap_right=$((ow - 1 - right + $(twips_px 30)))
 [ $((gap_left - gap_right)) -le 3 ] && [ $((gap_right - gap_left)) -le 3 ] \
   || fail "the play area is not centred: ${gap_left} px grey on the left, ${gap_right} px on the right"
 
+full_screen_and_back "$window"
 play_turn
 wait_for_records "$KWIBO_DIR/Data/scores1.dat" 10
-echo "PASS: maximised at 1920 x 1080, the background fills and is centred, a turn scores"
+echo "PASS: maximised at 1920 x 1080, the background fills and is centred, F11 goes to full screen and back to maximised, a turn scores"

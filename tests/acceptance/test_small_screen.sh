@@ -3,7 +3,8 @@
 # On a 1024 x 768 display without a window manager the exercise screen fills
 # the display and its play area lies whole on it; the name box is centred over
 # the play area, and a turn played by clicking at the scaled places opens the
-# result box beside the answer frame, on the display, and scores.
+# result box beside the answer frame, on the display, and scores. F11 into
+# full screen and back keeps it so.
 set -eu
 . "$LIB"
 trap stop_kwibo EXIT
@@ -39,6 +40,7 @@ beside_the_frame() {
   [ "$1" -gt $((ox + $(twips_px 5055))) ] || fail "the result box covers the answer frame"
   within "$1" "$2" "$3" "$4" 0 0 1024 768 || fail "the result box lies partly off the display"
 }
+full_screen_and_back "$window"
 play_turn beside_the_frame
 wait_for_records "$KWIBO_DIR/Data/scores1.dat" 10
 echo "PASS: 1024 x 768 without a window manager: the play area is whole, the boxes are in place, a turn scores"

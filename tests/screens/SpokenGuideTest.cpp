@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -455,6 +456,28 @@ TEST_F(SpokenGuideTest, TheMusicButtonIsCrossedOutWhileTheMusicIsOff)
     EXPECT_TRUE(hasRedStroke(button->pixmap())) << "a tune that ended by itself";
 }
 
+TEST_F(SpokenGuideTest, TheStartUpTuneGoesOnAndItsButtonIsNeverCrossedOutByItself)
+{
+    game_.frmMuziek();  // its load starts the start-up tune
+    show(exerciseOne());
+    auto* button = find<ImageBox>("imgMuziek");
+    const auto playPasses = [this](int passes) {
+        for (int pass = 0; pass < passes; ++pass) {
+            player_->endPass();
+            TestPeer::on_tmrTitel_timeout(*screen_);
+        }
+    };
+    playPasses(50);
+    EXPECT_EQ(player_->state, PlayState::Playing);
+    EXPECT_FALSE(hasRedStroke(button->pixmap())) << "after the start-up tune's passes";
+
+    clickOn(button);
+    clickOn(button);
+    playPasses(50);
+    EXPECT_EQ(player_->state, PlayState::Playing);
+    EXPECT_FALSE(hasRedStroke(button->pixmap())) << "after it was switched off and on again";
+}
+
 TEST_F(SpokenGuideTest, F11SwitchesEachScreenBetweenMaximisedAndFullScreen)
 {
     show(exerciseOne());
@@ -463,15 +486,30 @@ TEST_F(SpokenGuideTest, F11SwitchesEachScreenBetweenMaximisedAndFullScreen)
     for (QWidget* window : {static_cast<QWidget*>(screen_.get()), static_cast<QWidget*>(about),
                             static_cast<QWidget*>(end)}) {
         SCOPED_TRACE(window->objectName().toStdString());
-        window->showMaximized();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        QTest::keyClick(window, Qt::Key_F11);
-        EXPECT_TRUE(window->isFullScreen());
-        EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
-        QTest::keyClick(window, Qt::Key_F11);
-        EXPECT_FALSE(window->isFullScreen());
-        EXPECT_TRUE(window->isMaximized());
+        // F11 twice comes back to the state before, maximised or not, and a
+        // window that was not maximised to its own place and size.
+        for (const bool maximised : {true, false}) {
+            SCOPED_TRACE(maximised ? "from maximised" : "from a normal window");
+            if (maximised) {
+                window->showMaximized();
+            } else {
+                window->showNormal();
+                window->setGeometry(40, 30, 700, 500);
+            }
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window->screen()->availableGeometry().contains(window->frameGeometry()); }));
+            const QRect before = window->geometry();
+            QTest::keyClick(window, Qt::Key_F11);
+            EXPECT_TRUE(window->isFullScreen());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return window->geometry() == window->screen()->geometry(); }))
+                << "full screen";
+            QTest::keyClick(window, Qt::Key_F11);
+            EXPECT_FALSE(window->isFullScreen());
+            EXPECT_EQ(window->isMaximized(), maximised);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return window->geometry() == before; }))
+                << "back to the geometry before";
+        }
         window->hide();
     }
     delete about;
