@@ -1,7 +1,9 @@
 #include "rules/GridNavigation.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
+#include <tuple>
 
 namespace kwibo {
 
@@ -13,14 +15,19 @@ std::optional<int> gridNeighbour(const std::vector<TwipsPoint>& slots, int from,
     const bool alongRow = direction == GridDirection::Left || direction == GridDirection::Right;
     const bool forward = direction == GridDirection::Right || direction == GridDirection::Down;
 
+    // Slots compare by how far they lie ahead, then how far to the side, then
+    // from left to right.
     std::optional<int> nearest;
-    int nearestDistance = 0;
+    std::tuple<int, int, int> nearestDistance;
     for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
         const TwipsPoint slot = slots[i];
-        const bool inLine = alongRow ? slot.top == start.top : slot.left == start.left;
-        const int offset = alongRow ? slot.left - start.left : slot.top - start.top;
-        const int distance = forward ? offset : -offset;
-        if (inLine && distance > 0 && (!nearest || distance < nearestDistance)) {
+        const int along = alongRow ? slot.left - start.left : slot.top - start.top;
+        const int aside = alongRow ? slot.top - start.top : slot.left - start.left;
+        const int ahead = forward ? along : -along;
+        if (ahead <= 0 || (alongRow && aside != 0))
+            continue;
+        const std::tuple distance{ahead, std::abs(aside), slot.left};
+        if (!nearest || distance < nearestDistance) {
             nearest = i;
             nearestDistance = distance;
         }

@@ -16,6 +16,7 @@
 #include "widgets/FullScreen.h"
 #include "widgets/HandCursor.h"
 #include "widgets/ImageBox.h"
+#include "widgets/Outline.h"
 #include "widgets/Palette.h"
 #include "widgets/Twips.h"
 
@@ -25,10 +26,17 @@ namespace {
 const QString kMailSubject = QStringLiteral("Een bedenking, een vraagje, ... voor LUMOKI.");
 
 // A push button whose caption wraps onto several lines when it is wider than
-// the button, keeping its access key underlined.
+// the button, keeping its access key underlined, and that shows the focus
+// ring while it has the keyboard focus.
 class WrappingButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
+
+    void setFocusOutline(const Outline& outline)
+    {
+        focusOutline_ = outline;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -43,7 +51,12 @@ protected:
         painter.drawItemText(rect().adjusted(margin, 0, -margin, 0),
                              Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
                              caption, QPalette::ButtonText);
+        if (hasFocus())
+            drawOutline(painter, rect(), focusOutline_);
     }
+
+private:
+    Outline focusOutline_;
 };
 
 }  // namespace
@@ -84,11 +97,17 @@ AboutScreen::AboutScreen(QWidget* exerciseScreen, std::function<void(const QUrl&
     termsPalette.setColor(QPalette::Base, vbColor(palette::kLightYellow));
     Text2->setPalette(termsPalette);
 
-    cmdSluit = new WrappingButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    auto* agreement = new WrappingButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    cmdSluit = agreement;
     cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
     layout_.place(cmdSluit, {4680, 7440, 3375, 615});
     layout_.setFont(cmdSluit, arial(9.75));
+    layout_.onApply([this, agreement] { agreement->setFocusOutline(focusRing(layout_)); });
     connect(cmdSluit, &QPushButton::clicked, this, &AboutScreen::on_cmdSluit_clicked);
+    // The screen opens with the keyboard on its one way out. Space presses it
+    // there; Enter and Escape press it wherever the focus is.
+    cmdSluit->setFocus(Qt::OtherFocusReason);
+    pressOnKeys(this, cmdSluit, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape});
 
     curHand = layout_.place(new ImageBox(this, QStringLiteral("curHand")), {2400, 8640, 465, 480});
     curHand->setPicture(handPicture(), QString());
@@ -142,10 +161,20 @@ void AboutScreen::on_cmdSluit_clicked()
     close();
 }
 
+void AboutScreen::showEvent(QShowEvent* event)
+{
+    // Without a window manager no one else gives a new window the keyboard.
+    activateWindow();
+    QWidget::showEvent(event);
+}
+
 void AboutScreen::closeEvent(QCloseEvent* event)
 {
-    if (exerciseScreen_)
+    // The exercise screen comes back with the keyboard, as the screen it was.
+    if (exerciseScreen_) {
         exerciseScreen_->show();
+        exerciseScreen_->activateWindow();
+    }
     deleteLater();
     event->accept();
 }

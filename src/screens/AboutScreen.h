@@ -19,7 +19,8 @@ class ImageBox;
 // The about screen frmGebruik: the maker's logo and links and the terms of
 // use. It is opened from an exercise screen, which hides itself meanwhile;
 // the agreement button shows that same screen again and closes this one, and
-// a close request from the window manager does the same.
+// a close request from the window manager does the same. The screen opens
+// with the keyboard focus on that button, which Enter, Space and Escape press.
 class AboutScreen : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +43,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

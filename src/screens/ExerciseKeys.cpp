@@ -16,15 +16,15 @@
 #include "widgets/CaptionFrame.h"
 #include "widgets/Controls.h"
 #include "widgets/ImageBox.h"
+#include "widgets/Outline.h"
 #include "widgets/Palette.h"
 #include "widgets/Twips.h"
 
 namespace kwibo {
 namespace {
 
-// The widths of the focus ring and of the pick mark: the pick mark lies just
-// inside the ring, so the two show side by side on a focused, picked picture.
-constexpr int kFocusRingTwips = 60;
+// The width of the pick mark: it lies just inside the focus ring, so the two
+// show side by side on a focused, picked picture.
 constexpr int kPickMarkTwips = 75;
 constexpr int kPickTintAlpha = 70;
 
@@ -72,19 +72,19 @@ void ExerciseScreen::setUpKeyboard()
     }
     // The ring and the mark grow with the play area.
     layout_.onApply([this] {
-        const Outline focusRing{.color = vbColor(palette::kFocusRing), .width = layout_.pixels(kFocusRingTwips)};
+        const Outline ring = focusRing(layout_);
         QColor tint = vbColor(palette::kPickTint);
         tint.setAlpha(kPickTintAlpha);
         const Outline pickMark{.color = vbColor(palette::kPickMark),
                                .width = layout_.pixels(kPickMarkTwips),
-                               .inset = focusRing.width,
+                               .inset = ring.width,
                                .tint = tint};
         for (ImageBox* picture : fraDier->imgDier) {
-            picture->setFocusOutline(focusRing);
+            picture->setFocusOutline(ring);
             picture->setBorderOutline(pickMark);
         }
         for (ImageBox* icon : toolbarIcons())
-            icon->setFocusOutline(focusRing);
+            icon->setFocusOutline(ring);
     });
 
     pressOnEnter(this, fraDier->cmdControleer);

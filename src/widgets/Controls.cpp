@@ -12,16 +12,19 @@ namespace kwibo {
 namespace {
 
 // Watches the key presses of an area, including those its focused controls pass up.
-class EnterPressesButton : public QObject {
+class KeysPressButton : public QObject {
 public:
-    EnterPressesButton(QWidget* area, QPushButton* button) : QObject(area), area_(area), button_(button) {}
+    KeysPressButton(QWidget* area, QPushButton* button, const QList<int>& keys)
+        : QObject(area), area_(area), button_(button), keys_(keys)
+    {
+    }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !button_->isVisibleTo(area_) || !button_->isEnabled())
+        if (!keys_.contains(key) || !button_->isVisibleTo(area_) || !button_->isEnabled())
             return false;
         button_->click();
         return true;
@@ -30,6 +33,7 @@ public:
 private:
     QWidget* area_;
     QPushButton* button_;
+    const QList<int> keys_;
 };
 
 }  // namespace
@@ -80,9 +84,14 @@ QPushButton* makeButton(TwipsLayout& layout, QWidget* parent, const QString& nam
     return button;
 }
 
+void pressOnKeys(QWidget* area, QPushButton* button, const QList<int>& keys)
+{
+    area->installEventFilter(new KeysPressButton(area, button, keys));
+}
+
 void pressOnEnter(QWidget* area, QPushButton* button)
 {
-    area->installEventFilter(new EnterPressesButton(area, button));
+    pressOnKeys(area, button, {Qt::Key_Return, Qt::Key_Enter});
 }
 
 void setBackground(QWidget* widget, const QColor& color)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -37,9 +38,12 @@ QLabel* makeLabel(TwipsLayout& layout, QWidget* parent, const QString& name, con
 QPushButton* makeButton(TwipsLayout& layout, QWidget* parent, const QString& name, const QString& text,
                         const TwipsRect& place, const FontSpec& font, std::optional<QColor> face = std::nullopt);
 
-// Makes Enter press the button while it is enabled and shown within `area`,
-// a window or a panel of it, wherever the focus lies in that area, as a
-// dialog's default button does; Qt gives other windows none.
+// Makes the keys press the button while it is enabled and shown within
+// `area`, a window or a panel of it, wherever the focus lies in that area,
+// unless the focused control uses the key itself.
+void pressOnKeys(QWidget* area, QPushButton* button, const QList<int>& keys);
+// Makes Enter press the button that way, as a dialog's default button does;
+// Qt gives other windows none.
 void pressOnEnter(QWidget* area, QPushButton* button);
 
 // Places a frame with its caption's font; its edge lines grow with the layout's scale.

@@ -11,17 +11,9 @@
 
 #include "base/FileBytes.h"
 #include "base/Warnings.h"
+#include "widgets/Outline.h"
 
 namespace kwibo {
-
-// A rounded outline drawn over a picture, `inset` pixels in from its edge,
-// over a tint of the whole picture. A width of 0 draws no outline.
-struct Outline {
-    QColor color;
-    int width = 0;
-    int inset = 0;
-    QColor tint = Qt::transparent;
-};
 
 // A picture stretched to the control, optionally marked by an outline, that
 // reports clicks, a double-click as one click. It remembers which file its

@@ -1,11 +1,14 @@
 // The about screen over a stand-in exercise screen: the agreement button, its
-// access key and a close request bring that same screen back, the links hand
-// their exact addresses to the desktop, and the terms box takes no typing.
+// access key, Enter, Space, Escape and a close request bring that same screen
+// back; the button has the focus and its ring when the screen opens, and Tab
+// goes round; the links hand their exact addresses to the desktop, and the
+// terms box takes no typing.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,12 +18,16 @@
 #include <QScrollBar>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QtTest/QTest>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
 #include "screens/AboutScreen.h"
 #include "screens/MakerInfo.h"
+#include "widgets/Palette.h"
+#include "widgets/Twips.h"
 
 namespace kwibo {
 namespace {
@@ -40,6 +47,28 @@ void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const 
 {
     QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(widget, &event);
+}
+
+// A key pressed and released on the keyboard: it goes to the focused widget
+// of the active window and, when that widget leaves it, on to its parents.
+void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+// Whether the focus ring's colour shows along the button's left edge, half-way down.
+bool ringShows(QPushButton* button)
+{
+    const QImage face = button->grab().toImage();
+    const QColor ring = vbColor(palette::kFocusRing);
+    for (int x = 0; x < face.height() / 4; ++x) {
+        const QColor seen = face.pixelColor(x, face.height() / 2);
+        if (std::abs(seen.red() - ring.red()) + std::abs(seen.green() - ring.green())
+                + std::abs(seen.blue() - ring.blue())
+            <= 24)
+            return true;
+    }
+    return false;
 }
 
 // An exercise screen that has opened the about screen and hidden itself.
@@ -85,6 +114,52 @@ TEST_F(AboutScreenTest, AgreementButtonAndACloseRequestShowTheSameExerciseScreen
         EXPECT_TRUE(exercise.isVisible());
         EXPECT_EQ(exercise.windowTitle(), QStringLiteral("oefening 1, score 7"));
         EXPECT_FALSE(about->isVisible());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(about.isNull());
+    }
+}
+
+TEST_F(AboutScreenTest, OpensWithTheFocusAndItsRingOnTheAgreementButtonAndTabGoesRound)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about.data()));
+    EXPECT_EQ(QApplication::focusWidget(), about->cmdSluit);
+    EXPECT_TRUE(ringShows(about->cmdSluit));
+
+    type(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), about->Text2);
+    EXPECT_FALSE(ringShows(about->cmdSluit)) << "the ring goes with the focus";
+    type(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), about->cmdSluit);
+    EXPECT_TRUE(ringShows(about->cmdSluit));
+    type(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), about->Text2);
+}
+
+TEST_F(AboutScreenTest, EnterSpaceAndEscapePressTheAgreementButton)
+{
+    const struct {
+        const char* what;
+        Qt::Key key;
+        bool fromTheTerms;  // Tab first takes the focus to the terms box
+    } cases[] = {
+        {"Enter", Qt::Key_Return, false},
+        {"keypad Enter", Qt::Key_Enter, false},
+        {"Space", Qt::Key_Space, false},
+        {"Escape", Qt::Key_Escape, false},
+        {"Enter in the terms", Qt::Key_Return, true},
+        {"Escape in the terms", Qt::Key_Escape, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!about)
+            openAbout();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(about.data()));
+        if (c.fromTheTerms) {
+            type(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), about->Text2);
+        }
+        type(c.key);
+        EXPECT_TRUE(exercise.isVisible());
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(about.isNull());
     }

@@ -146,17 +146,18 @@ void PrintTo(const Exercise& exercise, std::ostream* out)
 const Exercise kExerciseOne{
     "One", exerciseOne,
     {{Qt::Key_Right, 3}, {Qt::Key_Right, 6}, {Qt::Key_Right, 1}, {Qt::Key_Right, 1}, {Qt::Key_Down, 5},
-     {Qt::Key_Down, 5}, {Qt::Key_Left, 2}, {Qt::Key_Left, 7}, {Qt::Key_Left, 4}, {Qt::Key_Down, 8},
-     {Qt::Key_Right, 8}, {Qt::Key_Down, 8}, {Qt::Key_Up, 4}, {Qt::Key_Up, 0}, {Qt::Key_Up, 0}, {Qt::Key_Left, 0}},
+     {Qt::Key_Down, 8}, {Qt::Key_Right, 8}, {Qt::Key_Down, 8}, {Qt::Key_Up, 4}, {Qt::Key_Right, 7},
+     {Qt::Key_Right, 2}, {Qt::Key_Down, 8}, {Qt::Key_Up, 4}, {Qt::Key_Left, 4}, {Qt::Key_Up, 0}, {Qt::Key_Up, 0},
+     {Qt::Key_Left, 0}},
     {{Qt::Key_Right, 3}, {Qt::Key_Right, 6}, {Qt::Key_Right, 1}, {Qt::Key_Down, 5}, {Qt::Key_Left, 2}},
     {0, 3, 6, 1, 4, 7, 2, 5, 8},
     {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten"},
 };
 const Exercise kExerciseTwo{
     "Two", exerciseTwo,
-    {{Qt::Key_Right, 3}, {Qt::Key_Right, 6}, {Qt::Key_Right, 5}, {Qt::Key_Right, 5}, {Qt::Key_Down, 5},
-     {Qt::Key_Left, 6}, {Qt::Key_Down, 2}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_Left, 4},
-     {Qt::Key_Left, 4}, {Qt::Key_Down, 4}, {Qt::Key_Up, 0}},
+    {{Qt::Key_Right, 3}, {Qt::Key_Right, 6}, {Qt::Key_Right, 5}, {Qt::Key_Right, 5}, {Qt::Key_Down, 2},
+     {Qt::Key_Right, 2}, {Qt::Key_Up, 6}, {Qt::Key_Right, 5}, {Qt::Key_Left, 6}, {Qt::Key_Down, 2},
+     {Qt::Key_Left, 1}, {Qt::Key_Left, 4}, {Qt::Key_Left, 4}, {Qt::Key_Down, 4}, {Qt::Key_Up, 0}},
     {{Qt::Key_Down, 4}, {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Up, 6}},
     {0, 3, 6, 5, 4, 1, 2},
     {"imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten"},

@@ -39,19 +39,69 @@ TEST(GridNavigation, MovesToTheNeighbourAsThePicturesStand)
         {"one: down the first column", one, 0, Down, 4},
         {"one: to the lone bottom picture", one, 4, Down, 8},
         {"one: no wrap at the bottom", one, 8, Down, std::nullopt},
-        {"one: nothing below the last column's middle", one, 5, Down, std::nullopt},
         {"one: nothing beside the lone bottom picture", one, 8, Right, std::nullopt},
         {"one: up the second column", one, 7, Up, 3},
         {"one: no wrap at the top", one, 6, Up, std::nullopt},
         {"two: along the middle row", two, 4, Right, 1},
         {"two: middle row, third", two, 1, Right, 2},
         {"two: the empty place ends the middle row", two, 2, Right, std::nullopt},
-        {"two: nothing below the top right", two, 5, Down, std::nullopt},
         {"two: up the third column", two, 2, Up, 6},
         {"two: back along the top row", two, 5, Left, 6},
     };
     for (const auto& c : cases)
         EXPECT_EQ(gridNeighbour(c.slots, c.from, c.direction), c.to) << c.what;
+}
+
+// A column with no animal right below leads on down all the same: to the
+// nearest animal of the row below.
+TEST(GridNavigation, UpAndDownGoToTheNearestAnimalOfTheNextRow)
+{
+    const std::vector<TwipsPoint>& one = exerciseOne().gridSlots;
+    const std::vector<TwipsPoint>& two = exerciseTwo().gridSlots;
+    const struct {
+        const char* what;
+        const std::vector<TwipsPoint>& slots;
+        int from;
+        GridDirection direction;
+        std::optional<int> to;
+    } cases[] = {
+        {"one: the ninth animal from the first column", one, 4, Down, 8},
+        {"one: the ninth animal from the second column", one, 7, Down, 8},
+        {"one: the ninth animal from the third column", one, 2, Down, 8},
+        {"one: the ninth animal from the last column", one, 5, Down, 8},
+        {"one: the top right goes down its own column first", one, 1, Down, 5},
+        {"one: up from the ninth animal", one, 8, Up, 4},
+        {"two: down from the top right", two, 5, Down, 2},
+        {"two: down the second column", two, 3, Down, 1},
+        {"two: up the second column", two, 1, Up, 3},
+        {"two: nothing below the bottom row", two, 2, Down, std::nullopt},
+        {"two: nothing above the top row", two, 5, Up, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gridNeighbour(c.slots, c.from, c.direction), c.to) << c.what;
+}
+
+TEST(GridNavigation, UpAndDownNeverSkipARowAndPreferTheLeftOfTwoEquallyNear)
+{
+    //   0 . 1
+    //   . 2 .
+    //   3 . .
+    const std::vector<TwipsPoint> slots = {{0, 0}, {2000, 0}, {1000, 1000}, {0, 2000}};
+    const struct {
+        const char* what;
+        int from;
+        GridDirection direction;
+        std::optional<int> to;
+    } cases[] = {
+        {"the next row, not the one right below", 0, Down, 2},
+        {"the next row from the other side", 1, Down, 2},
+        {"the next row up, not the one right above", 3, Up, 2},
+        {"two equally near: the left one", 2, Up, 0},
+        {"down to the bottom row", 2, Down, 3},
+        {"nothing below the bottom row", 3, Down, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gridNeighbour(slots, c.from, c.direction), c.to) << c.what;
 }
 
 TEST(GridNavigation, PassesOverPlacesWhereNoPictureStands)
