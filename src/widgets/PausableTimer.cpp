@@ -10,6 +10,9 @@ PausableTimer::PausableTimer(QObject* owner, const QString& name, int interval)
 {
     setObjectName(name);
     setInterval(interval);
+    // The game's clocks keep exact time: a coarse timer may fire up to 5 %
+    // early or late, which a child feels as a memorising time of 5.7 to 6.3 s.
+    setTimerType(Qt::PreciseTimer);
     // Connected first, so the interval is restored before any handler of the tick runs.
     connect(this, &QTimer::timeout, this, [this] { setInterval(fullInterval_); });
 }

@@ -6,7 +6,7 @@
 
 namespace kwibo {
 
-// A timer that can be paused and later go on with the time it had left. The
+// A precise timer that can be paused and later go on with the time it had left. The
 // remainder is used once: the first tick after it, and any start or stop,
 // put the full interval back.
 class PausableTimer : public QTimer {

@@ -29,6 +29,7 @@
 #include "screens/ScoresScreen.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
+#include "widgets/PausableTimer.h"
 
 namespace kwibo {
 namespace {
@@ -342,6 +343,24 @@ TEST_P(TurnOnExercise, TheMemorisingTimeEndsWithTheAnswerFrameOpen)
     } else {
         EXPECT_EQ(img02, nullptr);
         EXPECT_FALSE(timer(*screen, "tmrTijd2")->isActive());
+    }
+}
+
+// Qt's default timers may fire up to 5 % early or late: the memorising time
+// and the countdown step are precise clocks, also after a pause.
+TEST_P(TurnOnExercise, TheMemorisingTimeAndTheCountdownArePreciseClocks)
+{
+    auto screen = openScreen(GetParam());
+    clickStarten(*screen);
+    for (const char* name : {"tmrTijd", "tmrTijd2"}) {
+        auto* clock = qobject_cast<PausableTimer*>(timer(*screen, name));
+        ASSERT_NE(clock, nullptr) << name;
+        EXPECT_EQ(clock->timerType(), Qt::PreciseTimer) << name;
+        clock->start();
+        clock->pause();
+        clock->resume();
+        EXPECT_EQ(clock->timerType(), Qt::PreciseTimer) << name << " after a pause";
+        clock->stop();
     }
 }
 
