@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <random>
 
 #include <fcntl.h>
@@ -78,16 +79,32 @@ int fillNewFile(const std::filesystem::path& path, std::optional<mode_t> mode, F
     return error;
 }
 
+// A temporary file is named after its neighbour, then kTemporaryMark and
+// kRandomLength of kRandomCharacters.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kRandomLength = 8;
+constexpr std::string_view kRandomCharacters = "0123456789abcdefghijklmnopqrstuvwxyz";
+
 std::string randomEnding()
 {
     std::random_device source;
-    std::uniform_int_distribution<int> digit(0, 35);
-    std::string ending = ".tmp-";
-    for (int i = 0; i < 8; ++i) {
-        const int d = digit(source);
-        ending += static_cast<char>(d < 10 ? '0' + d : 'a' + d - 10);
-    }
+    std::uniform_int_distribution<std::size_t> pick(0, kRandomCharacters.size() - 1);
+    std::string ending(kTemporaryMark);
+    for (std::size_t i = 0; i < kRandomLength; ++i)
+        ending += kRandomCharacters[pick(source)];
     return ending;
+}
+
+bool isTemporaryNameOf(std::string_view name, std::string_view neighbourName)
+{
+    if (!name.starts_with(neighbourName))
+        return false;
+    name.remove_prefix(neighbourName.size());
+    if (!name.starts_with(kTemporaryMark) || name.size() != kTemporaryMark.size() + kRandomLength)
+        return false;
+    name.remove_prefix(kTemporaryMark.size());
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return kRandomCharacters.find(c) != std::string_view::npos; });
 }
 
 // A file of a fresh name beside `neighbour`, filled by `fill`.
@@ -191,6 +208,21 @@ TemporaryFile copyToTemporaryFile(const std::filesystem::path& source, const std
     });
     ::close(in);
     return copy;
+}
+
+void removeStaleTemporaryFiles(const std::filesystem::path& neighbour, std::chrono::seconds age)
+{
+    const std::string neighbourName = neighbour.filename().string();
+    const std::filesystem::path folder = neighbour.has_parent_path() ? neighbour.parent_path() : ".";
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::filesystem::path& path = entry->path();
+        struct stat status {};
+        if (isTemporaryNameOf(path.filename().string(), neighbourName) && ::lstat(path.c_str(), &status) == 0
+            && S_ISREG(status.st_mode) && ::time(nullptr) - status.st_mtime >= age.count())
+            ::unlink(path.c_str());
+    }
 }
 
 bool overwriteFile(const std::filesystem::path& path, std::string_view bytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <limits>
@@ -66,6 +67,12 @@ TemporaryFile writeTemporaryFile(const std::filesystem::path& neighbour, std::st
                                  std::optional<mode_t> mode);
 // ... holding a copy of the regular file `source`, flushed to disk.
 TemporaryFile copyToTemporaryFile(const std::filesystem::path& source, const std::filesystem::path& neighbour);
+
+// Removes the temporary files beside `neighbour` whose writer was stopped
+// before it could rename them (killed, or the machine went down): regular
+// files of exactly the names given above, last written at least `age` ago.
+// A younger one may still be in the hands of its writer and stays.
+void removeStaleTemporaryFiles(const std::filesystem::path& neighbour, std::chrono::seconds age);
 
 // Writes the bytes over an existing regular file in place, from its start,
 // cuts it to their length and flushes it to disk. The file keeps its inode,

@@ -4,6 +4,7 @@
 #include "base/OneLineName.h"
 #include "base/TextEncoding.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -32,6 +33,7 @@ struct Record {
     double score = 0.0;
     double type = 0.0;
     bool clean = true;
+    bool scoreInRange = true;
 };
 
 // Splits on the last two commas, so a name may hold commas with or without quotes.
@@ -58,9 +60,12 @@ std::optional<Record> readRecord(std::string_view line)
     record.name = oneLineName(name);
     const auto score = readNumber(scoreField);
     const auto type = readNumber(typeField);
-    record.score = score.value_or(0.0);
+    // A score no game can make is brought to the nearest one it can, so that
+    // its row of the top-10 still has room for the name and the type.
+    record.score = std::clamp(score.value_or(0.0), HighScoreTable::kLowestScore, HighScoreTable::kHighestScore);
+    record.scoreInRange = record.score == score.value_or(0.0);
     record.type = type.value_or(0.0);
-    record.clean = quoted && score && type && rawName.size() == name.size() + 2
+    record.clean = quoted && score && type && record.scoreInRange && rawName.size() == name.size() + 2
                    && rawScore.size() == scoreField.size() && rawType.size() == typeField.size();
     return record;
 }
@@ -119,7 +124,11 @@ HighScoreReadResult readHighScoreRecords(std::string_view text, HighScoreTable& 
         table.HighScores[i] = record->score;
         table.HighTypes[i] = record->type;
         result.clean = result.clean && record->clean;
+        result.scoresInRange = result.scoresInRange && record->scoreInRange;
     }
+    // The game only ever writes the records highest first; InsertScore needs
+    // that order to find the place of a new score.
+    table.orderByScore(result.recordsRead);
     return result;
 }
 
@@ -154,7 +163,13 @@ bool HighScoreFile::load(HighScoreTable& table)
     if (head && head->cut)
         warnings_.warnOnce("long table " + path_.string(),
                            path_.string() + " is larger than 64 KiB; only its first 64 KiB are read");
-    const bool clean = head && readHighScoreRecords(decodeText(head->bytes), table).clean && !head->cut;
+    const auto read = head ? std::optional(readHighScoreRecords(decodeText(head->bytes), table)) : std::nullopt;
+    if (read && !read->scoresInRange)
+        warnings_.warnOnce("score range " + path_.string(),
+                           path_.string() + " holds scores outside " + formatScoreNumber(HighScoreTable::kLowestScore)
+                               + " to " + formatScoreNumber(HighScoreTable::kHighestScore)
+                               + "; each is read as the nearer of the two");
+    const bool clean = read && read->clean && !head->cut;
     keepCopyBeforeSave_ = !clean;
     return clean;
 }
@@ -212,6 +227,10 @@ bool HighScoreFile::save(const HighScoreTable& table)
 
     auto backup = target;
     backup += ".bak";
+    // What earlier saves cut short left behind; another copy's save takes far less than this.
+    constexpr std::chrono::minutes kStaleAfter(1);
+    removeStaleTemporaryFiles(target, kStaleAfter);
+    removeStaleTemporaryFiles(backup, kStaleAfter);
     const std::optional<mode_t> mode = exists ? std::optional<mode_t>(status.st_mode & 07777) : std::nullopt;
     TemporaryFile newTable = writeTemporaryFile(target, bytes, mode);
     std::error_code error;

@@ -16,16 +16,20 @@ namespace kwibo {
 constexpr std::size_t kMaxHighScoreFileBytes = 64 * 1024;
 
 struct HighScoreReadResult {
-    int recordsRead = 0;  // entries 1..recordsRead were filled (at most 10)
-    bool clean = true;    // false when anything was read leniently, skipped or ignored
+    int recordsRead = 0;        // entries 1..recordsRead were filled (at most 10)
+    bool clean = true;          // false when anything was read leniently, skipped or ignored
+    bool scoresInRange = true;  // false when a score was brought within the scores a game can make
 };
 
 // Reads the records of a score file's text (already decoded to UTF-8) into the
 // table. One record a line: "name",score,type. Hand-edited lines are read
 // leniently: blanks around fields, a name without quotes, a number field that
-// is not a number (read as 0). A line without two commas is skipped; records
-// past the tenth are ignored. Entries after the last record keep their values.
-// A name is kept as one line of at most 255 characters (oneLineName).
+// is not a number (read as 0), a score below kLowestScore or above
+// kHighestScore (read as that bound). A line without two commas is skipped;
+// records past the tenth are ignored. The records read are ordered by score,
+// highest first, equal scores in file order; entries after the last record
+// keep their values. A name is kept as one line of at most 255 characters
+// (oneLineName).
 HighScoreReadResult readHighScoreRecords(std::string_view text, HighScoreTable& table);
 
 // The file bytes of all ten entries: "name",score,type CR LF each, with every
@@ -58,9 +62,11 @@ SaveRoute chooseSaveRoute(const SaveSite& site);
 // load that was not clean also keeps a copy of the old file beside it as
 // scores1.dat.bak, when there is room for it beside the new table; the table
 // always comes first, and an old copy is removed when the table needs its room.
+// A save by rename also removes the temporary files of both that a save cut
+// short left beside them, once they are a minute old.
 // An empty path is a table that is never read or saved. A file too long to
 // read whole, a copy that cannot be kept and a lock that cannot be taken are
-// reported to `warnings`.
+// reported to `warnings`, and so are scores brought within range.
 // Several copies of the game may share one file: each holds lock() around its
 // load, insert and save.
 class HighScoreFile {

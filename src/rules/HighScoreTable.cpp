@@ -3,7 +3,9 @@
 #include "base/TextEncoding.h"
 #include "rules/PlayerName.h"
 
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
 namespace kwibo {
 
@@ -26,19 +28,36 @@ bool HighScoreTable::InsertScore(std::string& playerName, double score, int exer
     return true;
 }
 
+void HighScoreTable::orderByScore(int count)
+{
+    struct Entry {
+        std::string name;
+        double score;
+        double type;
+    };
+    std::vector<Entry> entries;
+    for (int i = 1; i <= count; ++i)
+        entries.push_back({std::move(HighNames[i]), HighScores[i], HighTypes[i]});
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.score > b.score; });
+    for (int i = 1; i <= count; ++i) {
+        HighNames[i] = std::move(entries[i - 1].name);
+        HighScores[i] = entries[i - 1].score;
+        HighTypes[i] = entries[i - 1].type;
+    }
+}
+
 std::string HighScoreTable::listLine(int i) const
 {
     return listLine(i, HighNames[i]);
 }
 
-std::string HighScoreTable::listLine(int i, std::string_view shownName) const
+std::string HighScoreTable::listLine(int i, std::string_view shownName, std::size_t nameWidth) const
 {
-    constexpr std::size_t kNameWidth = 25;
     std::string line = std::to_string(i) + (i < 10 ? ". " : ".");
     line += shownName;
     const std::size_t nameLength = characterCount(shownName);
-    if (nameLength < kNameWidth)
-        line.append(kNameWidth - nameLength, ' ');
+    if (nameLength < nameWidth)
+        line.append(nameWidth - nameLength, ' ');
     line += "  " + formatScoreNumber(HighScores[i]) + "    " + formatScoreNumber(HighTypes[i]);
     return line;
 }

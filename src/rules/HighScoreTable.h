@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,11 @@ namespace kwibo {
 // Among equal scores the entry that came in first stays above.
 struct HighScoreTable {
     static constexpr int kEntryCount = 10;
+    // The characters a name is padded to in a top-10 list line.
+    static constexpr std::size_t kNameWidth = 25;
+    // The running scores a game can make: an int that grows from 0.
+    static constexpr double kLowestScore = 0;
+    static constexpr double kHighestScore = std::numeric_limits<int>::max();
 
     std::array<std::string, kEntryCount + 1> HighNames{};  // UTF-8
     std::array<double, kEntryCount + 1> HighScores{};
@@ -20,12 +27,17 @@ struct HighScoreTable {
     // written back. Returns whether the score entered.
     bool InsertScore(std::string& playerName, double score, int exerciseType);
 
+    // Orders entries 1..count by score, highest first, as InsertScore needs
+    // them; equal scores keep their order.
+    void orderByScore(int count);
+
     // The top-10 list line of entry i (1..10): "1. " name padded to 25
     // characters, two blanks, score, four blanks, type.
     std::string listLine(int i) const;
     // The same line with `shownName` in the place of the name (a screen may
-    // show a shortened name); the name always starts at the fourth character.
-    std::string listLine(int i, std::string_view shownName) const;
+    // show a shortened name), padded to `nameWidth` characters (a screen may
+    // give up blanks); the name always starts at the fourth character.
+    std::string listLine(int i, std::string_view shownName, std::size_t nameWidth = kNameWidth) const;
 };
 
 // A number as decimal text without blanks; whole numbers carry no point.

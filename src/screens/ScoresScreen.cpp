@@ -66,8 +66,8 @@ QString scoreRowText(const HighScoreTable& table, int i, const QFontMetrics& met
     constexpr int kNameStart = 3;
     const QString name = QString::fromStdString(table.HighNames[i]);
     const bool isolate = mayReorderTheRow(name);
-    const auto row = [&](const QString& shown) {
-        QString text = QString::fromStdString(table.listLine(i, shown.toStdString()));
+    const auto row = [&](const QString& shown, std::size_t nameWidth) {
+        QString text = QString::fromStdString(table.listLine(i, shown.toStdString(), nameWidth));
         if (isolate) {
             text.insert(kNameStart + shown.size(), QChar(0x2069));  // POP DIRECTIONAL ISOLATE
             text.insert(kNameStart, QChar(0x2068));                // FIRST STRONG ISOLATE
@@ -75,12 +75,17 @@ QString scoreRowText(const HighScoreTable& table, int i, const QFontMetrics& met
         return text;
     };
     QString shown = name;
-    QString text = row(shown);
+    std::size_t nameWidth = HighScoreTable::kNameWidth;
+    QString text = row(shown, nameWidth);
+    // A long score first takes the blanks that pad the name, so that the name
+    // is shortened only when they are not enough.
+    while (metrics.horizontalAdvance(text) > room && nameWidth > 0)
+        text = row(shown, --nameWidth);
     // Each pass cuts the name by what still sticks out, so it ends.
     while (metrics.horizontalAdvance(text) > room && !shown.isEmpty()) {
         const int overflow = metrics.horizontalAdvance(text) - room;
         shown = metrics.elidedText(name, Qt::ElideRight, metrics.horizontalAdvance(shown) - overflow);
-        text = row(shown);
+        text = row(shown, nameWidth);
     }
     return text;
 }

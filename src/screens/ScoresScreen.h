@@ -52,9 +52,10 @@ private:
 };
 
 // The row of entry i as the list shows it: the table's line, kept left to
-// right by setting off a name that could reorder it as an isolate of its own,
-// and with the name shortened with "…" when the line is wider than `room`
-// pixels. The table and its file keep the whole name.
+// right by setting off a name that could reorder it as an isolate of its own.
+// A line wider than `room` pixels gives up the blanks that pad the name (a
+// long score), then has the name shortened with "…". The table and its file
+// keep the whole name.
 QString scoreRowText(const HighScoreTable& table, int i, const QFontMetrics& metrics, int room);
 
 // Replaces the list's lines with the ten rows of the table.

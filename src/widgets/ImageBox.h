@@ -31,8 +31,8 @@ public:
     ImageBox(QWidget* parent, const QString& name);
 
     // Loads a picture file (readPictureAt), decoded for the shown size; a
-    // file that cannot be read or is refused leaves the image empty, a
-    // refusal reported to `warnings`.
+    // file that cannot be read or is refused leaves the image empty, and
+    // unless it is missing that is reported to `warnings`.
     void loadPicture(const QString& path, Warnings& warnings);
     // Shows a picture, scaled smoothly to the shown size unless it has that size.
     void setPicture(const QPixmap& picture, const QString& sourcePath);

@@ -149,6 +149,7 @@ void PictureCache::decodeAhead(const QStringList& paths, const QList<QSize>& siz
             source = {};
             source.stamp = stamp;
             if (!stamp.regular) {
+                reportPictureLeftOut(path, warnings_);
                 source.decoded = true;
                 continue;
             }
@@ -196,6 +197,8 @@ PictureCache::Source& PictureCache::upToDate(const QString& path, QSize size)
         if (stamp.regular) {
             source.image = decodeSource(path, source.bound, warnings_);
             ++decodes_;
+        } else {
+            reportPictureLeftOut(path, warnings_);
         }
         source.decoded = true;
     } else if (!source.decoded) {

@@ -36,7 +36,8 @@ namespace kwibo {
 // from its old version dropped. Pictures are kept for the kKeptSizes sizes
 // asked for last (those in use and the previous layout's); work ahead for a
 // size that drops out of them is skipped. No file bytes are kept. A refused
-// picture is reported to `warnings`.
+// picture, and a file that is there but gives no picture, is reported to
+// `warnings`.
 class PictureCache {
 public:
     static constexpr int kSourceSide = 1024;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <filesystem>
 #include <functional>
 
 #include <fcntl.h>
@@ -19,13 +20,24 @@ constexpr int kAllocationLimitMegabytes = static_cast<int>(kMaxPicturePixels * 8
 
 }  // namespace
 
+void reportPictureLeftOut(const QString& path, Warnings& warnings)
+{
+    std::error_code error;
+    if (std::filesystem::status(QFile::encodeName(path).toStdString(), error).type()
+        != std::filesystem::file_type::not_found)
+        warnings.warnOnce("unreadable picture " + path.toStdString(),
+                          path.toStdString() + " cannot be read as a picture; it is left out");
+}
+
 // Decoded at the wanted size where the format can (told by the size in the
 // file's header), else scaled smoothly to it after.
 QImage readPictureSized(const QString& path, const std::function<QSize(QSize)>& sizeFor, Warnings& warnings)
 {
     const int fd = openRegularFile(QFile::encodeName(path).toStdString(), O_RDONLY);
-    if (fd < 0)
+    if (fd < 0) {
+        reportPictureLeftOut(path, warnings);
         return {};
+    }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -48,8 +60,10 @@ QImage readPictureSized(const QString& path, const std::function<QSize(QSize)>& 
             reader.setScaledSize(wanted);
     }
     QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull()) {
+        reportPictureLeftOut(path, warnings);
         return image;
+    }
     const QSize wanted = sizeFor(image.size());
     if (!wanted.isEmpty() && image.size() != wanted)
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

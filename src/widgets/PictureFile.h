@@ -13,8 +13,10 @@ namespace kwibo {
 // Pictures that a parent may have replaced by any picture at all. A picture
 // is read only from a regular file; its size is read from the file's header
 // first, and a picture of more than kMaxPicturePixels is refused with one
-// warning to `warnings` and left empty, as a missing file is. A large picture is decoded
-// straight to the smaller size it is needed at.
+// warning to `warnings` and left empty, as a missing file is. Any other file
+// that gives no picture is left empty with one warning too
+// (reportPictureLeftOut). A large picture is decoded straight to the smaller
+// size it is needed at.
 constexpr qint64 kMaxPicturePixels = 50'000'000;
 
 // The picture of a file at exactly `size` (stretched to it); null when the
@@ -28,6 +30,11 @@ QImage readPictureWithin(const QString& path, int side, Warnings& warnings);
 // The picture of a file at the size that `sizeFor` gives for the file's own
 // size. Null as readPictureAt.
 QImage readPictureSized(const QString& path, const std::function<QSize(QSize)>& sizeFor, Warnings& warnings);
+
+// Reports, once, a picture file that gave no picture, unless it is missing
+// (its symbolic links followed): one that cannot be decoded, a link loop, a
+// folder.
+void reportPictureLeftOut(const QString& path, Warnings& warnings);
 
 // `size` brought within `side` pixels wide and high, its shape kept; a
 // smaller size as it is.

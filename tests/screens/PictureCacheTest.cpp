@@ -106,16 +106,16 @@ TEST_F(PictureTest, SizesComeFromTheHeaderAndPicturesAboveTheBoundAreRefused)
         const char* what;
         std::string bytes;
         QSize within1024;  // the size readPictureWithin(1024) gives; empty for none
-        bool refused;
+        bool warned;       // refused, or no picture in it
     } cases[] = {
         {"20000 x 20000, header only", pngHeaderOnly(20000, 20000), {}, true},
         {"7072 x 7072 is past 50 million pixels", pngHeaderOnly(7072, 7072), {}, true},
-        {"10000 x 5000 is exactly the bound, header only: read and found broken", pngHeaderOnly(10000, 5000), {}, false},
+        {"10000 x 5000 is exactly the bound, header only: read and found broken", pngHeaderOnly(10000, 5000), {}, true},
         {"3000 x 1500 PNG decodes at 1024 x 512", pictureFile(3000, 1500, "PNG"), {1024, 512}, false},
         {"1500 x 3000 JPEG decodes at 512 x 1024", pictureFile(1500, 3000, "JPEG"), {512, 1024}, false},
         {"300 x 200 PNG decodes whole", pictureFile(300, 200, "PNG"), {300, 200}, false},
         {"a PNG named .gif is read by its bytes", pictureFile(40, 30, "PNG"), {40, 30}, false},
-        {"bytes of no picture", std::string(100, 'x'), {}, false},
+        {"bytes of no picture", std::string(100, 'x'), {}, true},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -129,7 +129,7 @@ TEST_F(PictureTest, SizesComeFromTheHeaderAndPicturesAboveTheBoundAreRefused)
             EXPECT_EQ(image.size(), c.within1024);
         }
         const bool warned = warnings.find("kwibo: " + file.toStdString()) != std::string::npos;
-        EXPECT_EQ(warned, c.refused) << warnings;
+        EXPECT_EQ(warned, c.warned) << warnings;
     }
 }
 
@@ -152,7 +152,7 @@ TEST_F(PictureTest, AFailedOrRefusedFileIsNotReadAgainUntilItChanges)
         EXPECT_TRUE(cache.picture(huge, size).isNull());
     }
     cache.decodeAhead({broken, huge});
-    EXPECT_EQ(lineCount(::testing::internal::GetCapturedStderr()), 1) << "one warning for the refused file";
+    EXPECT_EQ(lineCount(::testing::internal::GetCapturedStderr()), 2) << "one warning for each file";
     EXPECT_EQ(cache.holdings().decodes, 2);
 
     // A parent puts a good picture in place of the broken one.
@@ -402,6 +402,43 @@ TEST_F(PictureTest, AFifoIsNeverOpened)
     EXPECT_TRUE(box.pixmap().isNull());
     EXPECT_TRUE(readPictureAt(path("dier0.gif"), {10, 10}, warnings).isNull());
     EXPECT_FALSE(watch.finish()) << "a picture reader waited on the FIFO";
+}
+
+TEST_F(PictureTest, EachFileThatGivesNoPictureIsReportedOnceAndAMissingOneIsNot)
+{
+    // A GIF cut off in its colour table, before any of its picture.
+    const std::string gif = fixtures::readFile(KWIBO_SOURCE_DIR "/assets/Beeld/dier1.gif");
+    ASSERT_GT(gif.size(), 1000u);
+    write("truncated.gif", gif.substr(0, 100));
+    write("text.gif", "Dit is geen plaatje.\r\n");
+    fs::create_symlink("loop.gif", folder.path() / "loop.gif");
+    fs::create_symlink("nowhere.gif", folder.path() / "dangling.gif");
+    const struct { const char* name; bool warned; } cases[] = {
+        {"truncated.gif", true}, {"text.gif", true}, {"loop.gif", true},
+        {"missing.gif", false}, {"dangling.gif", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(c.name);
+        // Each way a screen reads a picture, twice over.
+        ::testing::internal::CaptureStderr();
+        for (int pass = 0; pass < 2; ++pass) {
+            EXPECT_TRUE(readPictureWithin(file, 1024, warnings).isNull());
+            PictureCache cache(warnings);
+            cache.decodeAhead({file});
+            EXPECT_TRUE(cache.picture(file, {70, 70}).isNull());
+            EXPECT_TRUE(PictureCache(warnings).picture(file, {70, 70}).isNull());
+            ImageBox box(nullptr, QStringLiteral("img01"));
+            box.resize(200, 100);
+            box.loadPicture(file, warnings);
+            EXPECT_TRUE(box.pixmap().isNull());
+        }
+        const std::string warned = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lineCount(warned), c.warned ? 1 : 0) << warned;
+        if (c.warned) {
+            EXPECT_NE(warned.find("kwibo: " + file.toStdString() + " "), std::string::npos) << warned;
+        }
+    }
 }
 
 // A background is held at three bytes a pixel and still shows, at every

@@ -237,5 +237,26 @@ TEST_F(ScoresScreenTest, NameTooWideIsShortenedOnScreenOnly)
     EXPECT_EQ(fixtures::readFile(scoreFile()), file);
 }
 
+TEST_F(ScoresScreenTest, HugeScoresInTheFileKeepTheNameAndTypeOfTheirRows)
+{
+    fixtures::writeFile(scoreFile(), "\"Anna\",1e308,1\r\n\"Bram\",2147483648,2\r\n\"Cas\",1e20,1\r\n");
+
+    ScoresScreen& screen = openScores();
+    screen.show();
+    QListWidget* list = screen.lstScores;
+    const struct { int row; QString start; QString end; } rows[] = {
+        {0, QStringLiteral("1. Anna "), QStringLiteral("  2147483647    1")},
+        {1, QStringLiteral("2. Bram "), QStringLiteral("  2147483647    2")},
+        {2, QStringLiteral("3. Cas "), QStringLiteral("  2147483647    1")},
+    };
+    for (const auto& r : rows) {
+        const QString text = list->item(r.row)->text();
+        EXPECT_TRUE(text.startsWith(r.start)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(r.end)) << text.toStdString();
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(text), list->visualItemRect(list->item(r.row)).width())
+            << text.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace kwibo

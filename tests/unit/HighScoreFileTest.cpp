@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -174,8 +176,9 @@ TEST_F(HighScoreFileTest, HandEditedLinesAreReadLeniently)
     HighScoreFile file(path, warnings);
     EXPECT_FALSE(file.load(table));
 
+    // Ordered by score, as every table is when it is read.
     const struct { int entry; const char* name; double score; double type; } expected[] = {
-        {1, "Anna", 7, 1}, {2, "Bo Peep", 5, 2}, {3, "Cas", 0, 1}, {4, "Dirk", 3, 0}, {5, "old5", 45, 2},
+        {1, "Anna", 7, 1}, {2, "Bo Peep", 5, 2}, {3, "Dirk", 3, 0}, {4, "Cas", 0, 1}, {5, "old5", 45, 2},
     };
     for (const auto& e : expected) {
         EXPECT_EQ(table.HighNames[e.entry], e.name) << "entry " << e.entry;
@@ -251,6 +254,47 @@ TEST(HighScoreRecords, EveryNameIsOneRecordThatReadsBackAsOne)
     }
 }
 
+TEST(HighScoreRecords, RecordsAreReadHighestFirstWithEqualScoresInFileOrder)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> names;  // entries from 1 on; past the records they keep what they held
+    } cases[] = {
+        {"ascending 0 to 9", "\"Op0\",0,1\r\n\"Op1\",1,1\r\n\"Op2\",2,1\r\n\"Op3\",3,1\r\n\"Op4\",4,1\r\n"
+                             "\"Op5\",5,1\r\n\"Op6\",6,1\r\n\"Op7\",7,1\r\n\"Op8\",8,1\r\n\"Op9\",9,1\r\n",
+         {"Op9", "Op8", "Op7", "Op6", "Op5", "Op4", "Op3", "Op2", "Op1", "Op0"}},
+        {"ties keep their order", "\"A\",3,1\r\n\"B\",5,1\r\n\"C\",3,2\r\n\"D\",5,2\r\n\"E\",3,1\r\n",
+         {"B", "D", "A", "C", "E", "old6"}},
+        {"highest first already", "\"A\",9,1\r\n\"B\",9,1\r\n\"C\",2,1\r\n", {"A", "B", "C", "old4"}},
+    };
+    for (const auto& c : cases) {
+        HighScoreTable table;
+        for (int i = 1; i <= 10; ++i)
+            table.HighNames[i] = "old" + std::to_string(i);
+        readHighScoreRecords(c.text, table);
+        EXPECT_EQ(std::vector<std::string>(table.HighNames.begin() + 1, table.HighNames.begin() + 1 + c.names.size()),
+                  c.names)
+            << c.what;
+    }
+}
+
+TEST(HighScoreRecords, ScoresNoGameCanMakeAreBroughtWithinRange)
+{
+    const struct { const char* field; double score; bool inRange; } cases[] = {
+        {"2147483647", 2147483647, true}, {"0", 0, true}, {"2147483648", 2147483647, false},
+        {"1e20", 2147483647, false}, {"1e308", 2147483647, false}, {"-1e300", 0, false}, {"-5", 0, false},
+    };
+    for (const auto& c : cases) {
+        HighScoreTable table;
+        const HighScoreReadResult result =
+            readHighScoreRecords("\"Anna\"," + std::string(c.field) + ",1\r\n", table);
+        EXPECT_EQ(table.HighScores[1], c.score) << c.field;
+        EXPECT_EQ(result.scoresInRange, c.inRange) << c.field;
+        EXPECT_EQ(result.clean, c.inRange) << c.field;
+    }
+}
+
 TEST(HighScoreRecords, ReaderKeepsAtMost255CharactersOfAName)
 {
     HighScoreTable table;
@@ -284,6 +328,71 @@ TEST_F(HighScoreFileTest, TableLargerThan64KiBIsReadUpToTheBoundWithOneWarning)
     ASSERT_TRUE(file.save(table));
     EXPECT_EQ(readFile(path.string() + ".bak"), original);
     EXPECT_EQ(readFile(path), records);
+}
+
+TEST_F(HighScoreFileTest, NewScoresEnterATableWhoseFileWasNotHighestFirst)
+{
+    // 10,000 lines, ascending from 0; only the first 64 KiB of them are read.
+    std::string original;
+    for (int i = 0; i < 10000; ++i)
+        original += "\"Op" + std::to_string(i) + "\"," + std::to_string(i) + ",1\r\n";
+    writeFile(path, original);
+
+    HighScoreFile file(path, warnings);
+    HighScoreTable table;
+    for (const int score : {5, 7}) {
+        file.load(table);
+        std::string name = "Kim" + std::to_string(score);
+        EXPECT_TRUE(table.InsertScore(name, score, 2)) << score;
+        ASSERT_TRUE(file.save(table));
+    }
+    file.load(table);
+    const std::vector<std::string> names(table.HighNames.begin() + 1, table.HighNames.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Op9", "Op8", "Op7", "Kim7", "Op6", "Op5", "Kim5", "Op4", "Op3", "Op2"}));
+    EXPECT_EQ(table.listLine(1).substr(0, 6), "1. Op9");
+}
+
+TEST_F(HighScoreFileTest, ScoresOutOfRangeAreSavedWithinItAfterOneWarning)
+{
+    const std::string original = "\"Ann\",1e308,1\r\n\"Bo\",2147483648,2\r\n\"Cas\",1e20,1\r\n\"Dirk\",-1e300,2\r\n";
+    writeFile(path, original);
+    HighScoreFile file(path, warnings);
+    HighScoreTable table;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(file.load(table));
+    file.load(table);
+    const std::string warned = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(warned.begin(), warned.end(), '\n'), 1) << warned;
+    EXPECT_NE(warned.find("scores1.dat"), std::string::npos) << warned;
+
+    ASSERT_TRUE(file.save(table));
+    EXPECT_EQ(readFile(path), "\"Ann\",2147483647,1\r\n\"Bo\",2147483647,2\r\n\"Cas\",2147483647,1\r\n"
+                              "\"Dirk\",0,2\r\n" + repeat(EmptyRecord, 6));
+    EXPECT_EQ(readFile(path.string() + ".bak"), original) << "the first save keeps the old file";
+}
+
+TEST_F(HighScoreFileTest, ASaveRemovesOnlyTheStaleTemporaryFilesOfItsOwn)
+{
+    // What saves killed before their rename left, and files that only look like it.
+    const struct { const char* what; std::string name; std::chrono::seconds age; bool removed; } cases[] = {
+        {"stale table", "scores1.dat.tmp-a1b2c3d4", std::chrono::minutes(2), true},
+        {"stale copy", "scores1.dat.bak.tmp-00zz99yy", std::chrono::hours(30), true},
+        {"another copy's save in progress", "scores1.dat.tmp-k3k3k3k3", std::chrono::seconds(0), false},
+        {"capitals", "scores1.dat.tmp-A1B2C3D4", std::chrono::minutes(2), false},
+        {"seven characters", "scores1.dat.tmp-a1b2c3d", std::chrono::minutes(2), false},
+        {"nine characters", "scores1.dat.tmp-a1b2c3d4e", std::chrono::minutes(2), false},
+        {"another table", "scores2.dat.tmp-a1b2c3d4", std::chrono::minutes(2), false},
+        {"another ending", "scores1.dat.old-a1b2c3d4", std::chrono::minutes(2), false},
+    };
+    for (const auto& c : cases) {
+        writeFile(path.parent_path() / c.name, std::string(120, 'x'));
+        fs::last_write_time(path.parent_path() / c.name, fs::file_time_type::clock::now() - c.age);
+    }
+    ASSERT_TRUE(HighScoreFile(path, warnings).save(HighScoreTable{}));
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(path.parent_path() / c.name), !c.removed) << c.what;
+    EXPECT_EQ(readFile(path), repeat(EmptyRecord, 10));
 }
 
 TEST_F(HighScoreFileTest, ByteOrderMarkIsNotPartOfTheFirstName)
