@@ -11,8 +11,17 @@
 #include "widgets/Palette.h"
 #include "widgets/RectShape.h"
 #include "widgets/StarBurst.h"
+#include "widgets/VerdictBadge.h"
 
 namespace kwibo {
+namespace {
+
+constexpr int kSlotWidth = 1035;
+constexpr int kSlotHeight = 1050;
+// A quarter of the slot's width at most, so that the animal stays in sight.
+constexpr int kBadgeTwips = 255;
+
+}  // namespace
 
 AnswerFrame::AnswerFrame(QWidget& screen, TwipsLayout& layout, const ExerciseConfig& config)
     : CaptionFrame(&screen, QStringLiteral("fraDier"), QStringLiteral("klik op de dieren die je zag "))
@@ -22,7 +31,7 @@ AnswerFrame::AnswerFrame(QWidget& screen, TwipsLayout& layout, const ExerciseCon
 
     const auto slotMark = [&](const QString& name, int i, const QColor& colour) {
         const TwipsPoint slot = config.gridSlots[i];
-        auto* mark = layout.place(new RectShape(this, name.arg(i)), {slot.left, slot.top, 1035, 1050});
+        auto* mark = layout.place(new RectShape(this, name.arg(i)), {slot.left, slot.top, kSlotWidth, kSlotHeight});
         mark->setBorderColor(colour);
         layout.setLineWidth(mark, &RectShape::setBorderWidth, 3);
         return mark;
@@ -30,7 +39,7 @@ AnswerFrame::AnswerFrame(QWidget& screen, TwipsLayout& layout, const ExerciseCon
     for (int i = 0; i < config.animalCount; ++i) {
         const TwipsPoint slot = config.gridSlots[i];
         imgDier.push_back(layout.place(new ImageBox(this, QStringLiteral("imgDier%1").arg(i)),
-                                       {slot.left, slot.top, 1035, 1050}));
+                                       {slot.left, slot.top, kSlotWidth, kSlotHeight}));
     }
     for (int i = 0; i < config.animalCount; ++i)
         shpDier.push_back(slotMark(QStringLiteral("shpDier%1"), i, vbColor(palette::kWhite)));
@@ -60,6 +69,15 @@ AnswerFrame::AnswerFrame(QWidget& screen, TwipsLayout& layout, const ExerciseCon
         mark->hide();
         shpGemist.push_back(mark);
     }
+    // Above the frames, in each slot's top-right corner: the verdict of a
+    // judged pick as a sign, which stays when its colour cannot be told.
+    for (int i = 0; i < config.animalCount; ++i) {
+        const TwipsPoint slot = config.gridSlots[i];
+        auto* badge = layout.place(new VerdictBadge(this, QStringLiteral("shpOordeel%1").arg(i)),
+                                   {slot.left + kSlotWidth - kBadgeTwips, slot.top, kBadgeTwips, kBadgeTwips});
+        badge->hide();
+        shpOordeel.push_back(badge);
+    }
     sterren = new StarBurst(this, QStringLiteral("sterren"));
 }
 
@@ -72,6 +90,7 @@ void AnswerFrame::boardReset()
         imgDier[i]->setBorderVerdict(std::nullopt);
         shpDier[i]->hide();
         shpDier[i]->setBorderColor(vbColor(palette::kWhite));
+        shpOordeel[i]->hide();
     }
 }
 
@@ -99,6 +118,8 @@ void AnswerFrame::picksJudged(const std::vector<JudgedPick>& picks)
         shpDier[pick.gridIndex]->show();
         shpDier[pick.gridIndex]->setBorderColor(vbColor(pick.colour));
         imgDier[pick.gridIndex]->setBorderVerdict(vbColor(pick.colour));
+        shpOordeel[pick.gridIndex]->showVerdict(pick.correct ? VerdictBadge::Sign::Tick : VerdictBadge::Sign::Cross,
+                                                vbColor(pick.colour));
     }
 }
 

@@ -16,10 +16,12 @@ namespace kwibo {
 class ImageBox;
 class RectShape;
 class StarBurst;
+class VerdictBadge;
 
 // The answer frame fraDier: the grid of animals to pick from (imgDier), the
-// marks of the picks and their verdicts (shpDier), the marks of the animals
-// that were missed (shpGemist), "Juist ?" (cmdControleer), the running score
+// marks of the picks and their verdicts (shpDier, with a badge in the
+// slot's corner, shpOordeel), the marks of the animals that were missed
+// (shpGemist), "Juist ?" (cmdControleer), the running score
 // and, on exercise 1, the countdown bar. It shows what the turn reports; the
 // screen forwards the clicks.
 class AnswerFrame : public CaptionFrame {
@@ -42,6 +44,7 @@ public:
     std::vector<ImageBox*> imgDier;
     std::vector<RectShape*> shpDier;
     std::vector<RectShape*> shpGemist;
+    std::vector<VerdictBadge*> shpOordeel;
     QPushButton* cmdControleer = nullptr;
     QLabel* lblScore = nullptr;
     QProgressBar* prgBar1 = nullptr;  // exercise 1 only

@@ -506,6 +506,8 @@ TEST(AssetData, HelpTextIsItsSourceAndTellsWhatReallyHappens)
         {"the result box and its OK come before the next turn", "berichtje met je uitslag.*\\n.*\"OK\""},
         {"only as many picks as animals shown", "zoveel dieren kiezen als je er zag"},
         {"a pick cannot be undone", "ongedaan"},
+        {"a right pick's mark by its shape as well as its colour", "groen kader met een vinkje"},
+        {"a wrong pick's mark by its shape as well as its colour", "rood kader met een kruisje"},
         {"exercise 2 does not lead back to exercise 1", "Van oefening 2 kun je niet terug"},
         {"the top-10's score column", "Onder \"S\" staat de score"},
         {"the top-10's exercise column", "Onder \"O\" staat de soort oefening"},
