@@ -9,12 +9,16 @@ namespace kwibo {
 // Other values are passing states, such as opening a file.
 enum class PlayState { Stopped = 0, Playing = 2 };
 
+// The play count of a tune that plays again and again until it is stopped.
+constexpr int kPlayUntilStopped = -1;
+
 // The background-music player: one current file, a play count, a play state.
 class MediaPlayer {
 public:
     virtual ~MediaPlayer() = default;
 
     virtual void setFileName(const std::string& path) = 0;
+    // How many times in a row play() plays the file, or kPlayUntilStopped.
     virtual void setPlayCount(int count) = 0;
     virtual PlayState playState() const = 0;
     virtual void play() = 0;

@@ -45,6 +45,7 @@ std::string tunePath(const RuntimeFolders& folders, std::string_view fileName)
 void StartMusic(MediaPlayer& player, const RuntimeFolders& folders)
 {
     player.setFileName(tunePath(folders, tuneFileName(kStartUpTune)));
+    player.setPlayCount(kPlayUntilStopped);
     player.play();
 }
 

@@ -22,7 +22,9 @@ std::string_view tuneFileName(int tuneNumber);
 // music also plays when the game is started from another folder.
 std::string tunePath(const RuntimeFolders& folders, std::string_view fileName);
 
-// Sets the start-up tune and starts playing.
+// Sets the start-up tune and starts playing it, again and again until the
+// music button stops it or a chosen tune takes its place: background music
+// goes on until someone ends it.
 void StartMusic(MediaPlayer& player, const RuntimeFolders& folders);
 // The music button: stops when playing, starts when stopped, else nothing.
 void ToggleMusic(MediaPlayer& player);

@@ -1,5 +1,6 @@
 #include "media/SdlAudio.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/FileBytes.h"
@@ -144,7 +145,9 @@ void SdlMediaPlayer::setFileName(const std::string& path)
 
 void SdlMediaPlayer::setPlayCount(int count)
 {
-    playCount_ = count < 1 ? 1 : count;
+    // SDL_mixer plays a MIDI tune as many passes as its loop count, and
+    // again and again for a count of -1.
+    playCount_ = count == kPlayUntilStopped ? -1 : std::max(count, 1);
 }
 
 PlayState SdlMediaPlayer::playState() const
@@ -172,7 +175,6 @@ void SdlMediaPlayer::play()
             return;
         loadedName_ = fileName_;
     }
-    // SDL_mixer plays a MIDI tune as many passes as its loop count.
     sdl.Mix_PlayMusic(music_, playCount_);
 }
 

@@ -54,11 +54,19 @@ std::string HighScoreTable::listLine(int i) const
 std::string HighScoreTable::listLine(int i, std::string_view shownName, std::size_t nameWidth) const
 {
     std::string line = std::to_string(i) + (i < 10 ? ". " : ".");
-    line += shownName;
     const std::size_t nameLength = characterCount(shownName);
-    if (nameLength < nameWidth)
+    if (nameLength <= nameWidth) {
+        line += shownName;
         line.append(nameWidth - nameLength, ' ');
-    line += "  " + formatScoreNumber(HighScores[i]) + "    " + formatScoreNumber(HighTypes[i]);
+    } else if (nameWidth > 0) {
+        line += firstCharacters(shownName, nameWidth - 1);
+        line += "\xE2\x80\xA6";  // "…"
+    }
+    std::size_t scoreWidth = 0;
+    for (int entry = 1; entry <= kEntryCount; ++entry)
+        scoreWidth = std::max(scoreWidth, formatScoreNumber(HighScores[entry]).size());
+    const std::string score = formatScoreNumber(HighScores[i]);
+    line += "  " + score + std::string(scoreWidth - score.size(), ' ') + "    " + formatScoreNumber(HighTypes[i]);
     return line;
 }
 

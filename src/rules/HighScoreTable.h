@@ -12,7 +12,7 @@ namespace kwibo {
 // Among equal scores the entry that came in first stays above.
 struct HighScoreTable {
     static constexpr int kEntryCount = 10;
-    // The characters a name is padded to in a top-10 list line.
+    // The characters a name takes in a top-10 list line.
     static constexpr std::size_t kNameWidth = 25;
     // The running scores a game can make: an int that grows from 0.
     static constexpr double kLowestScore = 0;
@@ -31,12 +31,15 @@ struct HighScoreTable {
     // them; equal scores keep their order.
     void orderByScore(int count);
 
-    // The top-10 list line of entry i (1..10): "1. " name padded to 25
-    // characters, two blanks, score, four blanks, type.
+    // The top-10 list line of entry i (1..10): "1. ", the name in 25
+    // characters, two blanks, the score padded with blanks to the width of
+    // the table's widest, four blanks, type. A shorter name is padded with
+    // blanks, a longer one keeps its first 24 characters and "…", so that
+    // every line has its score and type in the same columns.
     std::string listLine(int i) const;
     // The same line with `shownName` in the place of the name (a screen may
-    // show a shortened name), padded to `nameWidth` characters (a screen may
-    // give up blanks); the name always starts at the fourth character.
+    // show a shortened name), in `nameWidth` characters (a screen may give up
+    // blanks); the name always starts at the fourth character.
     std::string listLine(int i, std::string_view shownName, std::size_t nameWidth = kNameWidth) const;
 };
 

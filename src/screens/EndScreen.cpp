@@ -1,6 +1,7 @@
 #include "screens/EndScreen.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "screens/Game.h"
 #include "widgets/BlankWrap.h"
 #include "widgets/Controls.h"
+#include "widgets/FitToWidth.h"
 #include "widgets/FullScreen.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
@@ -25,12 +27,21 @@ const QString kThanks = QStringLiteral("Vond je het de moeite waard ?") + QStrin
                         + QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' '))
                         + QStringLiteral("tot een volgende keer !");
 
+const TwipsRect kNamePlace{6120, 4200, 1590, 480};
+const FontSpec kGreetingFont = arial(20.25);  // "Bedankt," and the name
+const FontSpec kThanksFont = arial(15.75);
+// The name ends before the play area's right edge, with a margin as wide as
+// the picture's above it. A long name is set smaller, down to the size of the
+// thank-you text, and cut short only when even that is too wide.
+constexpr int kNameRight = TwipsLayout::kPlayWidth - 240;
+
 }  // namespace
 
 EndScreen::EndScreen(const QString& playerName, std::function<void()> endProgram, const RuntimeFolders& folders,
                      Warnings& warnings)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       playerName_(playerName),
+      shownName_(QString::fromUtf8(kDefaultPlayerName)),
       endProgram_(std::move(endProgram))
 {
     setObjectName(QStringLiteral("frmEinde"));
@@ -41,12 +52,12 @@ EndScreen::EndScreen(const QString& playerName, std::function<void()> endProgram
 
     imgEinde = layout_.place(new ImageBox(this, QStringLiteral("imgEinde")), {3960, 240, 4695, 3825});
     Label2 = makeLabel(layout_, this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"), {4200, 4200, 1815, 495},
-                       {.color = vbColor(palette::kNavy), .font = arial(20.25)});
-    lblNaam = makeLabel(layout_, this, QStringLiteral("lblNaam"), QString::fromUtf8(kDefaultPlayerName),
-                        {6120, 4200, 1590, 480},
-                        {.color = vbColor(palette::kDarkRed), .font = arial(20.25), .autoSize = true});
+                       {.color = vbColor(palette::kNavy), .font = kGreetingFont});
+    lblNaam = makeLabel(layout_, this, QStringLiteral("lblNaam"), shownName_, kNamePlace,
+                        {.color = vbColor(palette::kDarkRed), .font = kGreetingFont});
+    layout_.onApply([this] { fitName(); });
     Label1 = makeLabel(layout_, this, QStringLiteral("Label1"), kThanks, {4200, 4800, 4815, 1455},
-                       {.color = vbColor(palette::kNavy), .font = arial(15.75)});
+                       {.color = vbColor(palette::kNavy), .font = kThanksFont});
     // The runs of blanks in the text are meant to push each sentence onto a
     // line of its own, so the blanks count when the text is broken into lines,
     // again at every scale.
@@ -68,10 +79,23 @@ EndScreen::EndScreen(const QString& playerName, std::function<void()> endProgram
 
 void EndScreen::Form_Load(const RuntimeFolders& folders, Warnings& warnings)
 {
-    // The name is shown as typed, as plain text, and the label grows to fit it.
-    lblNaam->setText(QString::fromStdString(playerNameOrDefault(playerName_.toStdString())));
-    lblNaam->adjustSize();
+    // The name is shown as typed, as plain text.
+    shownName_ = QString::fromStdString(playerNameOrDefault(playerName_.toStdString()));
+    fitName();
     imgEinde->loadPicture(QString::fromStdString(folders.file("Beeld", "kwibo.gif").string()), warnings);
+}
+
+void EndScreen::fitName()
+{
+    const QFont full = scaledFont(kGreetingFont, layout_.scale());
+    const FittedText fitted = fitToWidth(shownName_, full, fontPixels(kThanksFont.points, layout_.scale()),
+                                         layout_.pixels(kNameRight - kNamePlace.left));
+    lblNaam->setFont(fitted.font);
+    lblNaam->setText(fitted.text);
+    lblNaam->adjustSize();
+    // Smaller letters stand on the same line as the larger "Bedankt,".
+    const int lower = QFontMetrics(full).ascent() - QFontMetrics(fitted.font).ascent();
+    lblNaam->move(layout_.pixels(kNamePlace).topLeft() + layout_.origin() + QPoint(0, lower));
 }
 
 void EndScreen::on_Timer1_timeout()

@@ -16,9 +16,10 @@ namespace kwibo {
 class ImageBox;
 class RectShape;
 
-// The thank-you screen frmEinde: greets the player by name and ends the
-// program 3.5 seconds after it has loaded, whatever the player does: a close
-// request from the window manager is refused.
+// The thank-you screen frmEinde: greets the player by name, kept inside the
+// play area however long it is, and ends the program 3.5 seconds after it has
+// loaded, whatever the player does: a close request from the window manager
+// is refused.
 class EndScreen : public QWidget {
     Q_OBJECT
 public:
@@ -42,8 +43,11 @@ protected:
 
 private:
     void Form_Load(const RuntimeFolders& folders, Warnings& warnings);
+    // Shows the name beside "Bedankt," as large as it fits inside the play area.
+    void fitName();
 
     const QString playerName_;
+    QString shownName_;
     const std::function<void()> endProgram_;
 
     TwipsLayout layout_{this};

@@ -2,17 +2,17 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include "screens/IntroScreen.h"
 #include "widgets/FormPicture.h"
+#include "widgets/IndicatorStyle.h"
 
 namespace kwibo {
 
 void prepareApplication(QApplication& app)
 {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new IndicatorStyle);
     app.setApplicationName(QStringLiteral("Kwibo"));
     app.setWindowIcon(QIcon(formPicture(QStringLiteral("icon"))));
     // The program ends through its thank-you screen (or a termination

@@ -9,11 +9,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "screens/EndScreen.h"
 #include "support/TestGame.h"
 #include "support/TestPeer.h"
 #include "widgets/ImageBox.h"
+#include "widgets/RectShape.h"
 
 namespace kwibo {
 namespace {
@@ -32,8 +34,7 @@ TEST_F(EndScreenTest, ShowsTheNameAsPlainTextInALabelThatFitsIt)
         QString playerName;
         QString shown;
     } cases[] = {
-        {QStringLiteral("<b>Zoë</b> & Bram de Grootvriendschappelijk"),
-         QStringLiteral("<b>Zoë</b> & Bram de Grootvriendschappelijk")},
+        {QStringLiteral("<b>Zoë</b> & Bram"), QStringLiteral("<b>Zoë</b> & Bram")},
         {QString(), QStringLiteral("vriendje")},
     };
     for (const auto& c : cases) {
@@ -41,6 +42,44 @@ TEST_F(EndScreenTest, ShowsTheNameAsPlainTextInALabelThatFitsIt)
         EXPECT_EQ(screen.lblNaam->text(), c.shown);
         EXPECT_EQ(screen.lblNaam->textFormat(), Qt::PlainText);
         EXPECT_GE(screen.lblNaam->width(), screen.lblNaam->fontMetrics().horizontalAdvance(c.shown));
+    }
+}
+
+TEST_F(EndScreenTest, ALongNameStaysInsideThePlayAreaOnTheLineOfBedankt)
+{
+    const QString name31 = QStringLiteral("Annemarie Sophie van den Broeck");
+    const QString name255 = QStringLiteral("Wiebe").repeated(51);
+    const struct {
+        QString name;
+        QSize client;  // scale 1 and 2
+        bool whole;    // the whole name fits, in smaller letters
+    } cases[] = {
+        {name31, {800, 560}, true},
+        {name31, {1600, 1120}, true},
+        {name255, {800, 560}, false},
+        {name255, {1600, 1120}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.name.size()) + " characters at " + std::to_string(c.client.width()));
+        EndScreen screen(c.name, [] {}, game_.folders, game_.warnings);
+        screen.resize(c.client);
+        screen.show();
+        QCoreApplication::processEvents();
+
+        const QLabel* name = screen.lblNaam;
+        const QString shown = name->text();
+        if (c.whole) {
+            EXPECT_EQ(shown, c.name);
+        } else {
+            EXPECT_TRUE(shown.endsWith(QStringLiteral("…"))) << shown.toStdString();
+            EXPECT_TRUE(c.name.startsWith(shown.chopped(1))) << shown.toStdString();
+        }
+        EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(shown));
+        EXPECT_LT(name->geometry().right(), screen.Line2->geometry().left()) << "past the play area's edge";
+        EXPECT_GE(name->font().pixelSize(), screen.Label1->font().pixelSize()) << "smaller than the thank-you text";
+        EXPECT_LE(name->font().pixelSize(), screen.Label2->font().pixelSize());
+        const auto baseline = [](const QLabel* label) { return label->y() + label->fontMetrics().ascent(); };
+        EXPECT_NEAR(baseline(name), baseline(screen.Label2), 1);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <QLabel>
 #include <QTimer>
@@ -145,6 +147,72 @@ TEST_F(PanelsTest, ADoubleClickOnAToolbarIconIsOneClick)
 
     clickOn(part(screen, "imgMuziek"));
     EXPECT_EQ(player_->calls, (std::vector<std::string>{"stop", "play"})) << "a single click after it still counts";
+}
+
+// Where a check box or an option button shows its indicator.
+QRect indicatorOf(const QAbstractButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const bool radio = qobject_cast<const QRadioButton*>(&button);
+    return button.style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                          &option, &button);
+}
+
+// The box around the pixels of an indicator's edge and mark, in device pixels.
+QRect paintedIndicator(QAbstractButton& button, const QRect& indicator)
+{
+    const QImage image = button.grab().toImage();
+    const QRect area = QRect(indicator.topLeft() * image.devicePixelRatio(), indicator.size() * image.devicePixelRatio())
+                           .adjusted(-2, -2, 2, 2)
+                           .intersected(image.rect());
+    QRect painted;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y).lightness() < 100)
+                painted |= QRect(x, y, 1, 1);
+        }
+    }
+    return painted;
+}
+
+TEST_F(PanelsTest, IndicatorsScaleWithTheirTextAndTakeAClickNearTheirEdge)
+{
+    for (const QSize client : {QSize(800, 560), QSize(1600, 1120)}) {
+        SCOPED_TRACE("screen of " + std::to_string(client.width()));
+        auto screen = load(exerciseOne());
+        screen->resize(client);
+        screen->show();
+        QApplication::processEvents();
+        clickOn(part(screen, "imgMuziek2"));
+        clickOn(part(screen, "imgInstellen"));
+        for (QAbstractButton* button : {static_cast<QAbstractButton*>(part<QCheckBox>(screen, "chkGeluid")),
+                                        static_cast<QAbstractButton*>(part<QRadioButton>(screen, "optMuziek", 1))}) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            const QRect indicator = indicatorOf(*button);
+            const QFontMetrics text(button->font());
+            // A little taller than the capital letters beside it, and whole inside its control.
+            EXPECT_GE(indicator.height(), text.capHeight());
+            EXPECT_LE(indicator.height(), text.ascent());
+            EXPECT_EQ(indicator.width(), indicator.height());
+            EXPECT_TRUE(button->rect().contains(indicator));
+
+            // Its edge is drawn around the whole indicator at the display's own resolution.
+            const double ratio = button->devicePixelRatioF();
+            const QRect painted = paintedIndicator(*button, indicator);
+            EXPECT_NEAR(painted.width(), indicator.width() * ratio, 2);
+            EXPECT_NEAR(painted.height(), indicator.height() * ratio, 2);
+
+            // A click near its lower left corner, as a child's finger may land, hits it.
+            const bool before = button->isChecked();
+            const QPoint corner = indicator.topLeft() + QPoint(indicator.width() / 6, indicator.height() * 5 / 6);
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, corner);
+            EXPECT_NE(button->isChecked(), before);
+        }
+        EXPECT_FALSE(game_.settings.soundEffects);
+        EXPECT_EQ(game_.settings.txtMuziek, "1");
+    }
 }
 
 TEST_F(PanelsTest, ClosingSettingsDuringATurnEndsItAndBringsStartenBack)

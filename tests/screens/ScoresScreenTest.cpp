@@ -11,12 +11,14 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextLayout>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "support/TestGame.h"
@@ -81,7 +83,7 @@ TEST_F(ScoresScreenTest, LoadsHiddenAndShowsTheTenLinesOfTheFile)
     ASSERT_EQ(screen.lstScores->count(), 10);
     EXPECT_EQ(screen.lstScores->item(0)->text(), QStringLiteral("1. Anna") + QString(21, ' ') + "  41    1");
     EXPECT_EQ(screen.lstScores->item(2)->text(), QStringLiteral("3. Zoë") + QString(22, ' ') + "  22    1");
-    EXPECT_EQ(screen.lstScores->item(9)->text(), QStringLiteral("10.Joris") + QString(20, ' ') + "  1    2");
+    EXPECT_EQ(screen.lstScores->item(9)->text(), QStringLiteral("10.Joris") + QString(20, ' ') + "  1     2");
 }
 
 TEST_F(ScoresScreenTest, AnOpenListFollowsTheGamesTable)
@@ -97,7 +99,7 @@ TEST_F(ScoresScreenTest, AnOpenListFollowsTheGamesTable)
     std::string name = "Lot";
     game_.scores.InsertScore(name, 45, 1);
     EXPECT_EQ(screen.lstScores->item(1)->text(), QStringLiteral("2. Lot") + QString(22, ' ') + "  45    1");
-    EXPECT_EQ(screen.lstScores->item(9)->text(), QStringLiteral("10.Hanne") + QString(20, ' ') + "  4    1");
+    EXPECT_EQ(screen.lstScores->item(9)->text(), QStringLiteral("10.Hanne") + QString(20, ' ') + "  4     1");
 }
 
 TEST_F(ScoresScreenTest, TheListShowsAllTenLinesInAFixedPitchFontAndTakesNoInput)
@@ -212,7 +214,41 @@ TEST_F(ScoresScreenTest, RightToLeftNamesKeepTheRowLeftToRight)
         EXPECT_LT(lefts[scoreAt], lefts[text.size() - 1]) << "row " << row << ": type before the score";
     }
     // A name that cannot reorder its row stays as it is.
-    EXPECT_EQ(screen.lstScores->item(4)->text(), QStringLiteral("5. ") + QString(25, ' ') + "  0    0");
+    EXPECT_EQ(screen.lstScores->item(4)->text(), QStringLiteral("5. ") + QString(25, ' ') + "  0     0");
+}
+
+TEST_F(ScoresScreenTest, LongNamesLeaveTheScoresAndTypesInTheColumnsOfTheOtherRows)
+{
+    const QString names[] = {
+        QStringLiteral("Annemarie Sophie van den Broeck"),  // 31 characters
+        QStringLiteral("Zoë") + QString(252, QLatin1Char('x')),  // 255 characters
+        QStringLiteral("Bram"),
+    };
+    QString file;
+    for (int i = 0; i < 3; ++i)
+        file += QStringLiteral("\"%1\",%2,%3\r\n").arg(names[i]).arg(40 - i).arg(1 + i % 2);
+    fixtures::writeFile(scoreFile(), file.toStdString());
+
+    ScoresScreen& screen = openScores();
+    screen.show();
+    QListWidget* list = screen.lstScores;
+    EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("1. Annemarie Sophie van den…  40")));
+    EXPECT_TRUE(list->item(1)->text().startsWith(QStringLiteral("2. Zoëxxx")));
+    // Where the score and the type of each row begin, in the list's font.
+    const auto columns = [list](int row) {
+        const QString text = list->item(row)->text();
+        const QRegularExpressionMatch scoreAndType =
+            QRegularExpression(QStringLiteral("(\\S+) +(\\S+)$")).match(text);
+        EXPECT_TRUE(scoreAndType.hasMatch()) << text.toStdString();
+        const std::vector<qreal> lefts = characterLefts(*list, text);
+        return std::pair{lefts[scoreAndType.capturedStart(1)], lefts[scoreAndType.capturedStart(2)]};
+    };
+    for (int row = 0; row < 10; ++row) {
+        SCOPED_TRACE(list->item(row)->text().toStdString());
+        EXPECT_EQ(columns(row), columns(2)) << "the columns of Bram's row";
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(row)->text()),
+                  list->visualItemRect(list->item(row)).width());
+    }
 }
 
 TEST_F(ScoresScreenTest, NameTooWideIsShortenedOnScreenOnly)

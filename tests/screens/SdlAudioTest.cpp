@@ -83,6 +83,25 @@ TEST_F(SdlAudioTest, TunePlaysThenStopsAfterItsPlayCount)
     EXPECT_TRUE(waitForState(player, PlayState::Stopped, 10s));
 }
 
+TEST_F(SdlAudioTest, ATuneToPlayUntilStoppedPlaysOnPastTheEndOfASinglePlay)
+{
+    SdlMediaPlayer player(audio_);
+    player.setFileName(midiPath_);
+    player.setPlayCount(1);
+    player.play();  // loads the tune and its sound font first
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(waitForState(player, PlayState::Stopped, 10s));
+    // One play to its end, the synthesiser's fading last note included.
+    const auto onePlay = std::chrono::steady_clock::now() - start;
+
+    player.setPlayCount(kPlayUntilStopped);
+    player.play();
+    std::this_thread::sleep_for(onePlay * 3 / 2);
+    EXPECT_EQ(player.playState(), PlayState::Playing) << "it ended as a single play does";
+    player.stop();
+    EXPECT_EQ(player.playState(), PlayState::Stopped);
+}
+
 TEST_F(SdlAudioTest, StopEndsPlayingAndPlayStartsAgain)
 {
     SdlMediaPlayer player(audio_);

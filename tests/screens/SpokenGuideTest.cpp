@@ -456,6 +456,28 @@ TEST_F(SpokenGuideTest, TheMusicButtonIsCrossedOutWhileTheMusicIsOff)
     EXPECT_TRUE(hasRedStroke(button->pixmap())) << "a tune that ended by itself";
 }
 
+TEST_F(SpokenGuideTest, TheStartUpTuneGoesOnAndItsButtonIsNeverCrossedOutByItself)
+{
+    game_.frmMuziek();  // its load starts the start-up tune
+    show(exerciseOne());
+    auto* button = find<ImageBox>("imgMuziek");
+    const auto playPasses = [this](int passes) {
+        for (int pass = 0; pass < passes; ++pass) {
+            player_->endPass();
+            TestPeer::on_tmrTitel_timeout(*screen_);
+        }
+    };
+    playPasses(50);
+    EXPECT_EQ(player_->state, PlayState::Playing);
+    EXPECT_FALSE(hasRedStroke(button->pixmap())) << "after the start-up tune's passes";
+
+    clickOn(button);
+    clickOn(button);
+    playPasses(50);
+    EXPECT_EQ(player_->state, PlayState::Playing);
+    EXPECT_FALSE(hasRedStroke(button->pixmap())) << "after it was switched off and on again";
+}
+
 TEST_F(SpokenGuideTest, F11SwitchesEachScreenBetweenMaximisedAndFullScreen)
 {
     show(exerciseOne());

@@ -8,17 +8,31 @@
 
 namespace kwibo::testing {
 
-// A media player that records what it was asked and plays nothing.
+// A media player that records what it was asked and plays nothing. A test
+// ends a pass of the tune when it likes (endPass), without waiting for it;
+// after its play count of passes the player stops, as a real one does.
 class RecordingMediaPlayer : public MediaPlayer {
 public:
     void setFileName(const std::string& path) override { fileName = path; calls.push_back("file " + path); }
     void setPlayCount(int count) override { playCount = count; calls.push_back("count " + std::to_string(count)); }
     PlayState playState() const override { return state; }
-    void play() override { state = PlayState::Playing; calls.push_back("play"); }
+    void play() override
+    {
+        state = PlayState::Playing;
+        passesLeft = playCount;
+        calls.push_back("play");
+    }
     void stop() override { state = PlayState::Stopped; calls.push_back("stop"); }
+
+    void endPass()
+    {
+        if (state == PlayState::Playing && playCount != kPlayUntilStopped && --passesLeft <= 0)
+            state = PlayState::Stopped;
+    }
 
     std::string fileName;
     int playCount = 1;
+    int passesLeft = 0;
     PlayState state = PlayState::Stopped;
     std::vector<std::string> calls;
 };

@@ -91,22 +91,31 @@ TEST(HighScoreTable, ListLinesKeepTheirColumns)
     table.HighScores[3] = 5;
     table.HighTypes[3] = 2;
     table.HighScores[4] = 2.5;
+    table.HighNames[5] = "Annemarie Sophie van den Broeck";  // 31 characters
+    table.HighScores[5] = 3;
+    table.HighTypes[5] = 1;
+    table.HighNames[6] = "Zo\xC3\xAB" + std::string(252, 'x');  // 255 characters
+    table.HighScores[6] = 2;
+    table.HighTypes[6] = 2;
 
+    // The widest score, "2.5", sets where every type stands.
     const std::string blanks25(25, ' ');
     const struct { int entry; std::string line; } cases[] = {
-        {1, "1. vriendje" + std::string(17, ' ') + "  12    1"},
-        {2, "2. Zo\xC3\xAB" + std::string(22, ' ') + "  7    2"},
-        {3, "3. Annemarie Van Den Broecke!  5    2"},
+        {1, "1. vriendje" + std::string(17, ' ') + "  12     1"},
+        {2, "2. Zo\xC3\xAB" + std::string(22, ' ') + "  7      2"},
+        {3, "3. Annemarie Van Den Broeck\xE2\x80\xA6  5      2"},
         {4, "4. " + blanks25 + "  2.5    0"},
-        {7, "7. " + blanks25 + "  0    0"},
-        {10, "10." + blanks25 + "  0    0"},
+        {5, "5. Annemarie Sophie van den\xE2\x80\xA6  3      1"},
+        {6, "6. Zo\xC3\xAB" + std::string(21, 'x') + "\xE2\x80\xA6  2      2"},
+        {7, "7. " + blanks25 + "  0      0"},
+        {10, "10." + blanks25 + "  0      0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(table.listLine(c.entry), c.line) << "entry " << c.entry;
-    EXPECT_EQ(table.listLine(1).size(), 37u);
+    EXPECT_EQ(table.listLine(1).size(), 38u);
     // A shortened name shown in its place keeps the columns by its own length.
     std::string shortened = "3. Annemarie\xE2\x80\xA6";
-    shortened += std::string(15, ' ') + "  5    2";
+    shortened += std::string(15, ' ') + "  5      2";
     EXPECT_EQ(table.listLine(3, "Annemarie\xE2\x80\xA6"), shortened);
 }
 

@@ -64,10 +64,33 @@ TEST_F(MuziekTest, NumberWithoutTuneKeepsTheFile)
     }
 }
 
-TEST_F(MuziekTest, StartMusicPlaysTheStartUpTune)
+TEST_F(MuziekTest, StartMusicPlaysTheStartUpTuneUntilStopped)
 {
     StartMusic(player, folders);
-    EXPECT_EQ(player.calls, (Calls{"file " + inProgramFolder("cooleys.mid"), "play"}));
+    EXPECT_EQ(player.calls, (Calls{"file " + inProgramFolder("cooleys.mid"), "count -1", "play"}));
+}
+
+TEST_F(MuziekTest, TheStartUpTunePlaysOnUntilSwitchedOffOrAnotherIsChosen)
+{
+    const auto endPasses = [this](int passes) {
+        for (int pass = 0; pass < passes; ++pass)
+            player.endPass();
+    };
+    StartMusic(player, folders);
+    endPasses(100);
+    EXPECT_EQ(player.playState(), PlayState::Playing) << "the start-up tune ended by itself";
+
+    ToggleMusic(player);
+    EXPECT_EQ(player.playState(), PlayState::Stopped);
+    ToggleMusic(player);
+    endPasses(100);
+    EXPECT_EQ(player.playState(), PlayState::Playing) << "switched on again, it ended by itself";
+
+    PlayChosenMusic(player, folders, "3");
+    endPasses(19);
+    EXPECT_EQ(player.playState(), PlayState::Playing);
+    endPasses(1);
+    EXPECT_EQ(player.playState(), PlayState::Stopped) << "a chosen tune ends after its twenty passes";
 }
 
 TEST_F(MuziekTest, ToggleActsOnlyWhenPlayingOrStopped)
