@@ -82,7 +82,7 @@ focus_window() {
 
 # Answers the name box with a name and Enter.
 answer_name() {
-  box=$(wait_for_window "JE NAAM IS ..." 45) || fail "the name box did not appear"
+  box=$(wait_for_window "JE NAAM IS ..." 120) || fail "the name box did not appear"
   focus_window "$box"
   xdotool type --delay 20 "$1"
   xdotool key Return

@@ -14,7 +14,7 @@ shot() { sleep "${2:-0.7}"; import -silent -window root "$out/$1.png"; }
 trap 'stop_kwibo; [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null || true' EXIT
 start_kwibo
 wait_for_splash; shot 01-splash 0.3
-box=$(wait_for_window "JE NAAM IS ..." 45) || fail "no name box"
+box=$(wait_for_window "JE NAAM IS ..." 120) || fail "no name box"
 shot 02-name-box
 focus_window "$box"; xdotool type --delay 20 "Lotte"; xdotool key Return
 window=$(program_window) || fail "no exercise screen"

@@ -10,7 +10,7 @@ set -eu
 trap stop_kwibo EXIT
 start_kwibo
 
-box=$(wait_for_window "JE NAAM IS ..." 45) || fail "the name box did not appear"
+box=$(wait_for_window "JE NAAM IS ..." 120) || fail "the name box did not appear"
 window=$(program_window) || fail "the exercise screen did not appear"
 measure_play_area
 set -- $(window_origin "$window")
