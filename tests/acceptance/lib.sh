@@ -93,16 +93,25 @@ pixel_color() {
   import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1
 }
 
-# wait_for_splash [seconds]: waits until the splash's grey shows in the middle
-# of the display, and fails with the colour seen there if it does not in time.
-wait_for_splash() {
-  set -- "${1:-30}" $(xdotool getdisplaygeometry)
-  waited=0
-  until [ "$(pixel_color $(($2 / 2)) $(($3 / 2)))" = "#E0E0E0" ]; do
-    [ "$waited" -lt $(($1 * 10)) ] || fail "no splash in the middle of the screen within $1 s (saw $(pixel_color $(($2 / 2)) $(($3 / 2))))"
+# poll <seconds> <command...>: runs the command every 0.1 s until it
+# succeeds; fails (status 1) when the time is up.
+poll() {
+  limit=$1; shift; waited=0
+  until "$@"; do
+    [ "$waited" -lt $((limit * 10)) ] || return 1
     sleep 0.1; waited=$((waited + 1))
   done
 }
+
+# wait_for_splash [seconds]: waits until the splash's grey shows in the middle
+# of the display, and fails with the colour seen there if it does not in time.
+wait_for_splash() {
+  limit="${1:-30}"
+  set -- $(xdotool getdisplaygeometry)
+  splash_mid="$(($1 / 2)) $(($2 / 2))"
+  poll "$limit" splash_shows || fail "no splash in the middle of the screen within $limit s (saw $(pixel_color $splash_mid))"
+}
+splash_shows() { [ "$(pixel_color $splash_mid)" = "#E0E0E0" ]; }
 
 # window_origin <id>: "x y" of the window's client area on the screen.
 window_origin() {
@@ -137,24 +146,24 @@ window_geometry() { echo $(window_origin "$1") $(window_size "$1"); }
 
 # wait_for_geometry <id> <"x y w h"> <what>: waits up to five seconds for it.
 wait_for_geometry() {
-  waited=0
-  until [ "$(window_geometry "$1")" = "$2" ]; do
-    [ "$waited" -lt 50 ] || fail "$3: the window is at $(window_geometry "$1"), not $2"
-    sleep 0.1; waited=$((waited + 1))
-  done
+  poll 5 geometry_is "$1" "$2" || fail "$3: the window is at $(window_geometry "$1"), not $2"
 }
+geometry_is() { [ "$(window_geometry "$1")" = "$2" ]; }
+
+# maximised_flags <id>: the window's _NET_WM_STATE maximised flags, sorted.
+maximised_flags() { xprop -id "$1" _NET_WM_STATE | grep -o 'MAXIMIZED_[A-Z]*' | sort | tr '\n' ' '; }
 
 # full_screen_and_back <id>: F11 fills the whole display, and F11 again brings
 # the window back to the place, size and state it had before.
 full_screen_and_back() {
   before=$(window_geometry "$1")
-  before_state=$(xprop -id "$1" _NET_WM_STATE | grep -o 'MAXIMIZED_[A-Z]*' | sort | tr '\n' ' ')
+  before_state=$(maximised_flags "$1")
   focus_window "$1"
   xdotool key F11
   wait_for_geometry "$1" "0 0 $(xdotool getdisplaygeometry)" "full screen"
   xdotool key F11
   wait_for_geometry "$1" "$before" "back from full screen"
-  after_state=$(xprop -id "$1" _NET_WM_STATE | grep -o 'MAXIMIZED_[A-Z]*' | sort | tr '\n' ' ')
+  after_state=$(maximised_flags "$1")
   [ "$after_state" = "$before_state" ] || fail "back from full screen the window is '${after_state}', not '${before_state}' maximised"
 }
 

@@ -13,14 +13,6 @@ set -eu
 
 RING_COLOR="#D200A0"
 
-# within <seconds> <command...>: polls the command until it succeeds.
-within() {
-  limit=$1; shift; waited=0
-  until "$@"; do
-    [ "$waited" -lt $((limit * 10)) ] || return 1
-    sleep 0.1; waited=$((waited + 1))
-  done
-}
 
 about_window() { xdotool search --onlyvisible --name 'LUMOKI' 2>/dev/null | head -n 1; }
 about_shown() { about=$(about_window); [ -n "$about" ]; }
@@ -39,10 +31,10 @@ no_ring_on_agreement() { ! ring_on_agreement; }
 
 # leave_about <key>: the about screen shows with its ring, and the key closes it.
 leave_about() {
-  within 10 about_shown || fail "the about screen did not open"
-  within 10 ring_on_agreement || fail "no focus ring on the agreement button before $1"
+  poll 10 about_shown || fail "the about screen did not open"
+  poll 10 ring_on_agreement || fail "no focus ring on the agreement button before $1"
   xdotool key "$1"
-  within 10 about_gone || fail "$1 did not leave the about screen for the exercise screen"
+  poll 10 about_gone || fail "$1 did not leave the about screen for the exercise screen"
   echo "$1 left the about screen"
 }
 
@@ -54,12 +46,12 @@ focus_window "$exercise"
 
 # From "Starten" Tab reaches the information icon.
 xdotool key Tab Return
-within 10 about_shown || fail "Tab and Enter did not open the about screen"
-within 10 ring_on_agreement || fail "the about screen opened without the focus ring on its agreement button"
+poll 10 about_shown || fail "Tab and Enter did not open the about screen"
+poll 10 ring_on_agreement || fail "the about screen opened without the focus ring on its agreement button"
 xdotool key Tab
-within 5 no_ring_on_agreement || fail "Tab left the focus ring on the agreement button"
+poll 5 no_ring_on_agreement || fail "Tab left the focus ring on the agreement button"
 xdotool key Tab
-within 5 ring_on_agreement || fail "a second Tab did not bring the focus back to the agreement button"
+poll 5 ring_on_agreement || fail "a second Tab did not bring the focus back to the agreement button"
 leave_about Escape
 
 # The icon keeps the focus, so Enter opens the about screen again.
@@ -75,5 +67,5 @@ xdotool key shift+Tab Return
 wait_for_frame shown 15 || fail "Enter on Starten did not start a turn that reached its answer frame"
 xdotool key Right Right Right Down Down
 # Slot 8 of the grid (frame at 240, 2520; slot at 240, 2640; 1050 high), 30 twips in.
-within 5 ring_at 510 5685 || fail "Right, Right, Right, Down, Down did not reach the animal below the first column"
+poll 5 ring_at 510 5685 || fail "Right, Right, Right, Down, Down did not reach the animal below the first column"
 echo "PASS: the about screen and the grid by keys alone ($(xdotool getdisplaygeometry), window manager ${KWIBO_WM:-yes})"

@@ -15,6 +15,22 @@ constexpr auto Right = GridDirection::Right;
 constexpr auto Up = GridDirection::Up;
 constexpr auto Down = GridDirection::Down;
 
+// A key from one slot and the slot it leads to, if any.
+struct Move {
+    const char* what;
+    const std::vector<TwipsPoint>& slots;
+    int from;
+    GridDirection direction;
+    std::optional<int> to;
+};
+
+template <std::size_t N>
+void expectMoves(const Move (&moves)[N])
+{
+    for (const Move& move : moves)
+        EXPECT_EQ(gridNeighbour(move.slots, move.from, move.direction), move.to) << move.what;
+}
+
 // Exercise 1 stands as      Exercise 2 stands as
 //   0 3 6 1                   0 3 6 5
 //   4 7 2 5                   4 1 2 .
@@ -23,13 +39,7 @@ TEST(GridNavigation, MovesToTheNeighbourAsThePicturesStand)
 {
     const std::vector<TwipsPoint>& one = exerciseOne().gridSlots;
     const std::vector<TwipsPoint>& two = exerciseTwo().gridSlots;
-    const struct {
-        const char* what;
-        const std::vector<TwipsPoint>& slots;
-        int from;
-        GridDirection direction;
-        std::optional<int> to;
-    } cases[] = {
+    const Move cases[] = {
         {"one: along the top row", one, 0, Right, 3},
         {"one: top row, third", one, 3, Right, 6},
         {"one: top row, last", one, 6, Right, 1},
@@ -48,8 +58,7 @@ TEST(GridNavigation, MovesToTheNeighbourAsThePicturesStand)
         {"two: up the third column", two, 2, Up, 6},
         {"two: back along the top row", two, 5, Left, 6},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(gridNeighbour(c.slots, c.from, c.direction), c.to) << c.what;
+    expectMoves(cases);
 }
 
 // A column with no animal right below leads on down all the same: to the
@@ -58,13 +67,7 @@ TEST(GridNavigation, UpAndDownGoToTheNearestAnimalOfTheNextRow)
 {
     const std::vector<TwipsPoint>& one = exerciseOne().gridSlots;
     const std::vector<TwipsPoint>& two = exerciseTwo().gridSlots;
-    const struct {
-        const char* what;
-        const std::vector<TwipsPoint>& slots;
-        int from;
-        GridDirection direction;
-        std::optional<int> to;
-    } cases[] = {
+    const Move cases[] = {
         {"one: the ninth animal from the first column", one, 4, Down, 8},
         {"one: the ninth animal from the second column", one, 7, Down, 8},
         {"one: the ninth animal from the third column", one, 2, Down, 8},
@@ -77,8 +80,7 @@ TEST(GridNavigation, UpAndDownGoToTheNearestAnimalOfTheNextRow)
         {"two: nothing below the bottom row", two, 2, Down, std::nullopt},
         {"two: nothing above the top row", two, 5, Up, std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(gridNeighbour(c.slots, c.from, c.direction), c.to) << c.what;
+    expectMoves(cases);
 }
 
 TEST(GridNavigation, UpAndDownNeverSkipARowAndPreferTheLeftOfTwoEquallyNear)
