@@ -52,6 +52,18 @@ start_window_manager() {
   done
 }
 
+# wait_for_thank_you: waits until the thank-you screen shows. A loaded machine
+# may map it so late that the program, which ends 3.5 s after loading it, has
+# already ended; the only way it ends by itself is through that screen, so an
+# end with status 0 counts as having shown it.
+wait_for_thank_you() {
+  poll 30 thank_you_or_ended || fail "the thank-you screen did not appear"
+  kill -0 "$KWIBO_PID" 2>/dev/null || wait_for_exit 1
+}
+thank_you_or_ended() {
+  ! kill -0 "$KWIBO_PID" 2>/dev/null || xdotool search --onlyvisible --name '^  KWIBO$' >/dev/null 2>&1
+}
+
 # wait_for_exit [seconds]: waits for the program to end by itself and fails
 # unless it does so in time with exit status 0.
 wait_for_exit() {
@@ -60,8 +72,8 @@ wait_for_exit() {
     sleep 0.1; waited=$((waited + 1))
   done
   kill -0 "$KWIBO_PID" 2>/dev/null && fail "the program did not end within $limit s"
-  status=0; wait "$KWIBO_PID" || status=$?
-  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  [ -n "${KWIBO_STATUS:-}" ] || { KWIBO_STATUS=0; wait "$KWIBO_PID" || KWIBO_STATUS=$?; }
+  [ "$KWIBO_STATUS" -eq 0 ] || fail "the program ended with status $KWIBO_STATUS"
 }
 
 # wait_for_window <exact title> [seconds]: prints the window id once it is mapped.
@@ -172,8 +184,14 @@ open_exercise_screen() {
   start_kwibo
   answer_name "$1"
   window=$(program_window) || fail "the exercise screen did not appear"
-  sleep 0.5  # a window manager may still be maximising it
+  # A window manager may still be maximising it.
+  poll 30 geometry_holds "$window" || fail "the exercise screen kept changing its geometry ($(window_geometry "$window"))"
   measure_play_area
+}
+# geometry_holds <id>: true when the window's geometry is the same half a second later.
+geometry_holds() {
+  first=$(window_geometry "$1"); sleep 0.5
+  [ "$(window_geometry "$1")" = "$first" ]
 }
 
 # measure_play_area: the client size of $window in $ow, $oh; the play area's

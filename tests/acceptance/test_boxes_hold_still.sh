@@ -51,5 +51,5 @@ for question in 1 2; do
     sleep 0.1; waited=$((waited + 1))
   done
 done
-wait_for_window "  KWIBO" 30 >/dev/null || fail "the thank-you screen did not appear"
+wait_for_thank_you
 echo "PASS: five result boxes and both closing prompts held still"

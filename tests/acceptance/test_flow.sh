@@ -17,7 +17,7 @@ for question in 1 2; do
   xdotool key Escape
   sleep 0.5
 done
-wait_for_window "  KWIBO" 30 >/dev/null || fail "the thank-you screen did not appear"
+wait_for_thank_you
 [ -z "$(xdotool search --onlyvisible --name '^   UITLEG  BIJ  KWIBO$' 2>/dev/null)" ] || fail "the help window stayed open"
 
 wait_for_exit 8

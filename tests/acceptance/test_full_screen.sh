@@ -24,16 +24,26 @@ painted_span() {
     END { print first, last }'
 }
 
-set -- $(painted_span "1x${oh}+$((cx + ow / 2))+${cy}")
-top=$1; bottom=$2
-set -- $(painted_span "${ow}x1+${cx}+$((cy + oh / 2))")
-left=$1; right=$2
+# play_area_fills: measures the painted background through the middle of the
+# client area; true when it covers 97% of the height and is centred.
+play_area_fills() {
+  set -- $(painted_span "1x${oh}+$((cx + ow / 2))+${cy}")
+  top=$1; bottom=$2
+  set -- $(painted_span "${ow}x1+${cx}+$((cy + oh / 2))")
+  left=$1; right=$2
+  # Line2 marks the right edge just outside the play area.
+  gap_left=$left; gap_right=$((ow - 1 - right + $(twips_px 30)))
+  [ $(((bottom - top + 1) * 100)) -ge $((oh * 97)) ] &&
+    [ $((gap_left - gap_right)) -le 3 ] && [ $((gap_right - gap_left)) -le 3 ]
+}
+# A loaded machine may still be laying the screen out at its new size: it must
+# come right, then stay right.
+poll 30 play_area_fills || true
+for look in 1 2 3; do
+  play_area_fills || fail "the play area does not fill and is not centred: background rows ${top}..${bottom} of ${oh}, ${gap_left} px grey on the left, ${gap_right} px on the right"
+  sleep 0.5
+done
 echo "background rows ${top}..${bottom} of ${oh}, columns ${left}..${right} of ${ow}"
-[ $(((bottom - top + 1) * 100)) -ge $((oh * 97)) ] || fail "the background covers less than 97% of the client height"
-# Line2 marks the right edge just outside the play area.
-gap_left=$left; gap_right=$((ow - 1 - right + $(twips_px 30)))
-[ $((gap_left - gap_right)) -le 3 ] && [ $((gap_right - gap_left)) -le 3 ] \
-  || fail "the play area is not centred: ${gap_left} px grey on the left, ${gap_right} px on the right"
 
 full_screen_and_back "$window"
 play_turn

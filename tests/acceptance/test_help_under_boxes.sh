@@ -60,6 +60,6 @@ while prompt=$(wait_for_window "EINDE VAN 'KWIBO'." 1) && [ "$prompt" = "$first"
 done
 [ -n "$prompt" ] || fail "no second closing prompt"
 xdotool key Escape
-wait_for_window "  KWIBO" 30 >/dev/null || fail "no thank-you screen after No twice"
+wait_for_thank_you
 wait_for_exit 15
 echo "PASS: help above its exercise screen, the result box and the closing prompt above the help"
