@@ -5,11 +5,9 @@
 #include "base/RuntimeFolders.h"
 #include "media/MediaPlayer.h"
 #include "rules/Settings.h"
+#include "rules/Sound.h"
 
 namespace kwibo {
-
-// What a sound effect tells the child.
-enum class Sound { Good, Wrong };
 
 // The game's sound effects: "goed.wav" and "fout.wav" of the Geluid folder,
 // held in memory and played when the settings have sound effects on.

@@ -46,10 +46,10 @@ std::vector<std::string> SpeechPlan::phaseChanged(TurnPhase phase)
     return {};
 }
 
-std::vector<std::string> SpeechPlan::result(int correctCount, int shownCount)
+std::vector<std::string> SpeechPlan::result(const TurnJudgement& judgement)
 {
-    lastResult_ = {phrase::result(correctCount)};
-    if (shownCount > 0 && correctCount == shownCount)
+    lastResult_ = {phrase::result(judgement.CorrectCount)};
+    if (judgement.allFound)
         lastResult_.push_back(phrase::kAllFound);
     lastResult_.push_back(phrase::kNextTurn);
     return lastResult_;

@@ -35,7 +35,7 @@ public:
     // The result of the check: the count as the box says it, praise when
     // every shown animal was found, and the box's second line. Asked again,
     // the result is what is said.
-    std::vector<std::string> result(int correctCount, int shownCount);
+    std::vector<std::string> result(const TurnJudgement& judgement);
     // The instruction of the current moment, long form, for "hear it again".
     std::vector<std::string> again() const;
     TurnPhase phase() const { return phase_; }

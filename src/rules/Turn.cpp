@@ -8,9 +8,7 @@ namespace kwibo {
 Turn::Turn(const ExerciseConfig& exercise, TurnListener& listener, GameRandom& random)
     : exercise_(exercise),
       listener_(listener),
-      random_(random),
-      solution_(static_cast<std::size_t>(exercise.boxCount)),
-      answers_(static_cast<std::size_t>(exercise.boxCount))
+      random_(random)
 {
 }
 
@@ -37,10 +35,8 @@ void Turn::StartTurn()
 
 void Turn::ResetBoard()
 {
-    for (std::string& box : answers_)
-        box.clear();
-    for (std::string& box : solution_)
-        box.clear();
+    answers_.clear();
+    solution_.clear();
     listener_.boardReset();
 }
 
@@ -64,10 +60,8 @@ void Turn::ShowAnimals()
 
     // The first drawn numbers are the scene places shown, and the solution in that order.
     shownCount_ = showDraw_ + 1;
-    const std::vector<int> shown(drawnNumbers_.begin(), drawnNumbers_.begin() + shownCount_);
-    for (int k = 0; k < shownCount_; ++k)
-        solution_[k] = std::to_string(shown[k]);
-    listener_.animalsShown(shown);
+    solution_.assign(drawnNumbers_.begin(), drawnNumbers_.begin() + shownCount_);
+    listener_.animalsShown(solution_);
 }
 
 void Turn::memorisingTimeOver()
@@ -82,13 +76,12 @@ void Turn::pick(int gridIndex)
         return;
     // A picked animal stays picked: picking it again would count one
     // remembered animal twice.
-    const std::string pick = std::to_string(gridIndex);
-    if (std::find(answers_.begin(), answers_.end(), pick) != answers_.end())
+    if (std::find(answers_.begin(), answers_.end(), gridIndex) != answers_.end())
         return;
     ++clickCount_;
     if (clickCount_ > shownCount_)
         return;
-    answers_[clickCount_ - 1] = pick;
+    answers_.push_back(gridIndex);
     listener_.pickMarked(gridIndex);
 }
 
@@ -98,11 +91,10 @@ bool Turn::check()
         return false;
     setPhase(TurnPhase::Judged);
 
-    const TurnJudgement judgement = judgeTurn(answers_, solution_);
-    correctCount_ = judgement.CorrectCount;
-    listener_.picksJudged(judgement.picks);
-    if (correctCount_ > 0) {
-        score_ += correctCount_;
+    judgement_ = judgeTurn(answers_, solution_, exercise_.animalCount);
+    listener_.picksJudged(judgement_);
+    if (judgement_.CorrectCount > 0) {
+        score_ += judgement_.CorrectCount;
         listener_.scoreChanged(score_);
     }
     return true;
@@ -134,7 +126,7 @@ void Turn::resetCounters()
 {
     shownCount_ = 0;
     clickCount_ = 0;
-    correctCount_ = 0;
+    judgement_ = {};
 }
 
 }  // namespace kwibo

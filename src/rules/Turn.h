@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "rules/ExerciseConfig.h"
@@ -29,7 +28,7 @@ public:
     // These scene places show their animal.
     virtual void animalsShown(const std::vector<int>& places) = 0;
     virtual void pickMarked(int gridIndex) = 0;
-    virtual void picksJudged(const std::vector<JudgedPick>& picks) = 0;
+    virtual void picksJudged(const TurnJudgement& judgement) = 0;
     virtual void scoreChanged(int score) = 0;
     virtual void countdownChanged(int value) = 0;
 };
@@ -67,17 +66,18 @@ public:
     int Score() const { return score_; }
     int ShownCount() const { return shownCount_; }
     int ClickCount() const { return clickCount_; }
-    int CorrectCount() const { return correctCount_; }
+    int CorrectCount() const { return judgement_.CorrectCount; }
     int CountdownStep() const { return countdownStep_; }
     // The show draw 1..largestDraw of this turn; draw + 1 animals show.
     int showDraw() const { return showDraw_; }
     // The permutation of animal numbers drawn for this turn.
     const std::vector<int>& drawnNumbers() const { return drawnNumbers_; }
-    // The scene places shown, in the order they were shown, as decimal text;
-    // empty boxes after them.
-    const std::vector<std::string>& solution() const { return solution_; }
-    // The picked grid indexes in click order, as decimal text; empty boxes after them.
-    const std::vector<std::string>& answers() const { return answers_; }
+    // The scene places shown, in the order they were shown.
+    const std::vector<int>& solution() const { return solution_; }
+    // The picked grid indexes in click order.
+    const std::vector<int>& answers() const { return answers_; }
+    // The verdict of the last check; empty until this turn is judged.
+    const TurnJudgement& judgement() const { return judgement_; }
 
 private:
     // The steps of StartTurn.
@@ -95,12 +95,12 @@ private:
     int score_ = 0;
     int shownCount_ = 0;
     int clickCount_ = 0;
-    int correctCount_ = 0;
     int countdownStep_ = 1;
     int showDraw_ = 0;
     std::vector<int> drawnNumbers_;
-    std::vector<std::string> solution_;
-    std::vector<std::string> answers_;
+    std::vector<int> solution_;
+    std::vector<int> answers_;
+    TurnJudgement judgement_;
 };
 
 }  // namespace kwibo

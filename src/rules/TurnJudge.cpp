@@ -1,36 +1,28 @@
 #include "rules/TurnJudge.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace kwibo {
-namespace {
 
-// The grid index that a filled answer box holds; its text is always written
-// from a grid click as decimal digits.
-int gridIndexOf(const std::string& answer)
-{
-    int index = 0;
-    std::from_chars(answer.data(), answer.data() + answer.size(), index);
-    return index;
-}
-
-}  // namespace
-
-TurnJudgement judgeTurn(std::span<const std::string> answers, std::span<const std::string> solutions)
+TurnJudgement judgeTurn(std::span<const int> picks, std::span<const int> solution, int slotCount)
 {
     TurnJudgement judgement;
-    for (const auto& answer : answers) {
-        if (answer.empty())
-            break;
+    judgement.slotVerdicts.assign(static_cast<std::size_t>(slotCount), SlotVerdict::Unpicked);
+    for (int place : solution)
+        judgement.slotVerdicts[place] = SlotVerdict::Missed;
+    for (int index : picks) {
         JudgedPick pick;
-        pick.gridIndex = gridIndexOf(answer);
-        pick.correct = std::find(solutions.begin(), solutions.end(), answer) != solutions.end();
+        pick.gridIndex = index;
+        pick.correct = std::find(solution.begin(), solution.end(), index) != solution.end();
         pick.colour = pick.correct ? kCorrectPickColour : kWrongPickColour;
         if (pick.correct)
             ++judgement.CorrectCount;
+        judgement.slotVerdicts[index] = pick.correct ? SlotVerdict::Right : SlotVerdict::Wrong;
         judgement.picks.push_back(pick);
     }
+    const int shownCount = static_cast<int>(solution.size());
+    judgement.allFound = shownCount > 0 && judgement.CorrectCount == shownCount;
+    judgement.sound = judgement.CorrectCount == 0 ? Sound::Wrong : Sound::Good;
     return judgement;
 }
 

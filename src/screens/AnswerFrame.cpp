@@ -4,7 +4,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "rules/MissedAnimals.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
 #include "widgets/ImageBox.h"
@@ -110,17 +109,22 @@ void AnswerFrame::pickMarked(int gridIndex)
     imgDier[gridIndex]->setBorder(true);
 }
 
-void AnswerFrame::picksJudged(const std::vector<JudgedPick>& picks)
+void AnswerFrame::picksJudged(const TurnJudgement& judgement)
 {
     // The thick pick mark takes the verdict's colour and drops its tint, so
     // that right and wrong show at a glance beside the thin frames.
-    for (const JudgedPick& pick : picks) {
+    for (const JudgedPick& pick : judgement.picks) {
         shpDier[pick.gridIndex]->show();
         shpDier[pick.gridIndex]->setBorderColor(vbColor(pick.colour));
         imgDier[pick.gridIndex]->setBorderVerdict(vbColor(pick.colour));
         shpOordeel[pick.gridIndex]->showVerdict(pick.correct ? VerdictBadge::Sign::Tick : VerdictBadge::Sign::Cross,
                                                 vbColor(pick.colour));
     }
+    for (std::size_t slot = 0; slot < judgement.slotVerdicts.size(); ++slot)
+        if (judgement.slotVerdicts[slot] == SlotVerdict::Missed)
+            shpGemist[slot]->show();
+    if (judgement.allFound)
+        sterren->play();
 }
 
 void AnswerFrame::scoreChanged(int score)
@@ -132,14 +136,6 @@ void AnswerFrame::countdownChanged(int value)
 {
     if (prgBar1)
         prgBar1->setValue(value);
-}
-
-void AnswerFrame::showCheckMarks(const Turn& turn)
-{
-    for (int slot : missedAnimals(turn.solution(), turn.answers()))
-        shpGemist[slot]->show();
-    if (turn.ShownCount() > 0 && turn.CorrectCount() == turn.ShownCount())
-        sterren->play();
 }
 
 void AnswerFrame::hideMissedMarks()

@@ -34,12 +34,11 @@ public:
     void answersOpened();
     void judged();
     void pickMarked(int gridIndex);
-    void picksJudged(const std::vector<JudgedPick>& picks);
+    // The picks get their verdicts, the animals shown but not picked their
+    // marks, and finding them all sets off the stars.
+    void picksJudged(const TurnJudgement& judgement);
     void scoreChanged(int score);
     void countdownChanged(int value);
-    // After a check: the animals shown but not picked get their marks, and
-    // finding them all sets off the stars.
-    void showCheckMarks(const Turn& turn);
 
     std::vector<ImageBox*> imgDier;
     std::vector<RectShape*> shpDier;

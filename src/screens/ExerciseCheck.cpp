@@ -17,14 +17,13 @@ void ExerciseScreen::on_cmdControleer_clicked()
     // The sound plays synchronously and holds up the event loop, so the marks
     // and the new score are painted now, to be seen while it plays; the
     // message comes up when the sound has ended.
-    fraDier->showCheckMarks(turn_);
     fraDier->repaint();
-    const int correct = turn_.CorrectCount();
-    game_.sounds().play(correct == 0 ? Sound::Wrong : Sound::Good);
-    guide_->result(correct, turn_.ShownCount());
+    const TurnJudgement& judgement = turn_.judgement();
+    game_.sounds().play(judgement.sound);
+    guide_->result(judgement);
 
     // Qt lays out the CR LF pairs of the text as plain line breaks.
-    const ResultMessage message = resultMessage(correct);
+    const ResultMessage message = resultMessage(judgement.CorrectCount);
     // The box opens beside the answer frame, whose marks the child looks at.
     showMessage(layout_, QString::fromStdString(message.title), QString::fromStdString(message.text),
                 config_.answerFrame);

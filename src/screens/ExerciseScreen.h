@@ -101,7 +101,7 @@ private:
     void animalsDrawn(const std::vector<int>& numbers) override;
     void animalsShown(const std::vector<int>& places) override;
     void pickMarked(int gridIndex) override;
-    void picksJudged(const std::vector<JudgedPick>& picks) override;
+    void picksJudged(const TurnJudgement& judgement) override;
     void scoreChanged(int score) override;
     void countdownChanged(int value) override;
 

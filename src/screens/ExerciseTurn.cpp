@@ -162,9 +162,9 @@ void ExerciseScreen::pickMarked(int gridIndex)
     fraDier->pickMarked(gridIndex);
 }
 
-void ExerciseScreen::picksJudged(const std::vector<JudgedPick>& picks)
+void ExerciseScreen::picksJudged(const TurnJudgement& judgement)
 {
-    fraDier->picksJudged(picks);
+    fraDier->picksJudged(judgement);
 }
 
 void ExerciseScreen::scoreChanged(int score)

@@ -110,9 +110,9 @@ void SpokenGuide::phaseChanged(TurnPhase phase)
     say(phrases);
 }
 
-void SpokenGuide::result(int correctCount, int shownCount)
+void SpokenGuide::result(const TurnJudgement& judgement)
 {
-    say(plan_.result(correctCount, shownCount));
+    say(plan_.result(judgement));
 }
 
 void SpokenGuide::question(const char* phrase)

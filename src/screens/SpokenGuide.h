@@ -45,7 +45,7 @@ public:
     // to do once no box covers it.
     void newVisit();
     void phaseChanged(TurnPhase phase);
-    void result(int correctCount, int shownCount);
+    void result(const TurnJudgement& judgement);
     // A closing prompt, spoken as it reads.
     void question(const char* phrase);
     // The instruction of the current moment, again.

@@ -126,14 +126,14 @@ protected:
     // Clicks the grid picture of the animal `pick` names; returns its index.
     int click(const Pick& pick)
     {
-        const std::vector<std::string>& solution = TestPeer::turn(*screen_).solution();
+        const std::vector<int>& solution = TestPeer::turn(*screen_).solution();
         int index = -1;
         if (pick.animal == Animal::Shown) {
-            index = std::stoi(solution[pick.k]);
+            index = solution[pick.k];
         } else {
             for (int skip = pick.k; skip >= 0;) {
                 ++index;
-                if (std::find(solution.begin(), solution.end(), std::to_string(index)) == solution.end())
+                if (std::find(solution.begin(), solution.end(), index) == solution.end())
                     --skip;
             }
         }
@@ -279,8 +279,7 @@ TEST_P(JudgeTurn, MarksScoresAndReportsBeforeTheNextTurnStarts)
         EXPECT_TRUE(find<RectShape>("shpDier", i)->isHidden()) << "mark " << i;
         EXPECT_FALSE(find<ImageBox>("imgDier", i)->hasBorder()) << "slot " << i;
     }
-    for (const std::string& answer : TestPeer::turn(screen).answers())
-        EXPECT_TRUE(answer.empty());
+    EXPECT_TRUE(TestPeer::turn(screen).answers().empty()) << "every pick box is empty";
     int sceneShown = 0;
     for (int i = 0; i < TestPeer::config(screen).animalCount; ++i)
         sceneShown += find<ImageBox>("imgDierB", i)->isHidden() ? 0 : 1;

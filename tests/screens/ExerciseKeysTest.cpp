@@ -261,11 +261,8 @@ TEST_P(KeysOnExercise, AWholeTurnByKeysPicksUpToTheNumberShownAndEnterChecks)
     }
     ASSERT_GT(visited.size(), static_cast<std::size_t>(shown));
 
-    const std::vector<std::string>& answers = TestPeer::turn(*screen).answers();
-    for (int k = 0; k < shown; ++k)
-        EXPECT_EQ(answers[k], std::to_string(visited[k])) << "pick " << k;
-    for (std::size_t k = shown; k < answers.size(); ++k)
-        EXPECT_TRUE(answers[k].empty()) << "box " << k << " past the number shown";
+    EXPECT_EQ(TestPeer::turn(*screen).answers(), std::vector<int>(visited.begin(), visited.begin() + shown))
+        << "no box past the number shown";
     for (int i = 0; i < GetParam().config().animalCount; ++i) {
         const bool picked = std::find(visited.begin(), visited.begin() + shown, i) != visited.begin() + shown;
         EXPECT_EQ(slot(screen, i)->hasBorder(), picked) << "slot " << i;

@@ -123,7 +123,7 @@ TEST_F(ExerciseScreenTest, ClosingTheSettingsPanelClearsTheBoardAndTheScore)
     auto screen = load(exerciseTwo());
     clickOn(part(screen, "cmdStarten"));
     TestPeer::on_tmrTijd_timeout(*screen);
-    const int shown = std::stoi(TestPeer::turn(*screen).solution()[0]);
+    const int shown = TestPeer::turn(*screen).solution()[0];
     clickOn(part(screen, "imgDier", shown));
     clickOn(part(screen, "imgDier", (shown + 1) % 7));
     ASSERT_TRUE(part<ImageBox>(screen, "imgDier", shown)->hasBorder());
@@ -138,8 +138,7 @@ TEST_F(ExerciseScreenTest, ClosingTheSettingsPanelClearsTheBoardAndTheScore)
         EXPECT_FALSE(part<ImageBox>(screen, "imgDier", i)->hasBorder());
         EXPECT_TRUE(part(screen, "imgDierB", i)->isHidden());
     }
-    for (const std::string& box : TestPeer::turn(*screen).answers())
-        EXPECT_TRUE(box.empty());
+    EXPECT_TRUE(TestPeer::turn(*screen).answers().empty()) << "every pick box is empty";
     EXPECT_EQ(part<QLabel>(screen, "lblScore")->text(), QStringLiteral("0"));
 }
 

@@ -111,15 +111,15 @@ void checkAndCloseTheResult(ExerciseScreen& screen)
 // The grid index of the k-th animal shown this turn.
 int shownIndex(const ExerciseScreen& screen, int k)
 {
-    return std::stoi(TestPeer::turn(screen).solution()[k]);
+    return TestPeer::turn(screen).solution()[k];
 }
 
 // The k-th grid index whose animal was not shown this turn.
 int hiddenIndex(const ExerciseScreen& screen, int k)
 {
-    const std::vector<std::string>& solution = TestPeer::turn(screen).solution();
+    const std::vector<int>& solution = TestPeer::turn(screen).solution();
     for (int i = 0;; ++i) {
-        if (std::find(solution.begin(), solution.end(), std::to_string(i)) == solution.end() && k-- == 0)
+        if (std::find(solution.begin(), solution.end(), i) == solution.end() && k-- == 0)
             return i;
     }
 }
@@ -389,12 +389,8 @@ TEST_P(TurnOnExercise, PicksMarkTheClickedPicturesOnceEachUpToTheNumberShown)
     clickOn(gridPicture(*screen, late));
 
     EXPECT_EQ(TestPeer::turn(*screen).ClickCount(), 4);
-    const std::vector<std::string>& answers = TestPeer::turn(*screen).answers();
-    EXPECT_EQ(answers[0], std::to_string(shown));
-    EXPECT_EQ(answers[1], std::to_string(hidden));
-    EXPECT_EQ(answers[2], std::to_string(third));
-    for (std::size_t k = 3; k < answers.size(); ++k)
-        EXPECT_TRUE(answers[k].empty()) << "box " << k;
+    EXPECT_EQ(TestPeer::turn(*screen).answers(), (std::vector<int>{shown, hidden, third}))
+        << "no box past the third";
     for (int i = 0; i < exercise.animals; ++i)
         EXPECT_EQ(gridPicture(*screen, i)->hasBorder(), i == shown || i == hidden || i == third) << "slot " << i;
 }
@@ -434,15 +430,15 @@ TEST_P(ShowDraw, ShowsTheFirstDrawnAnimalsInTheSceneAndOnlyThose)
     std::vector<bool> expectedVisible(param.exercise.animals, false);
     for (int k = 0; k < shown; ++k)
         expectedVisible[numbers[k]] = true;
-    std::set<std::string> visible;
+    std::set<int> visible;
     for (int i = 0; i < param.exercise.animals; ++i) {
         EXPECT_EQ(!scenePicture(*screen, i)->isHidden(), expectedVisible[i]) << "scene " << i;
         if (!scenePicture(*screen, i)->isHidden())
-            visible.insert(std::to_string(i));
+            visible.insert(i);
     }
     // What the check will judge against is what the scene showed.
-    const std::vector<std::string>& solution = TestPeer::turn(*screen).solution();
-    EXPECT_EQ(std::set<std::string>(solution.begin(), solution.begin() + shown), visible);
+    const std::vector<int>& solution = TestPeer::turn(*screen).solution();
+    EXPECT_EQ(std::set<int>(solution.begin(), solution.end()), visible);
 }
 
 }  // namespace

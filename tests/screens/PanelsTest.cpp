@@ -60,7 +60,7 @@ protected:
     {
         clickOn(part(screen, "cmdStarten"));
         TestPeer::on_tmrTijd_timeout(*screen);
-        clickOn(part(screen, "imgDier", std::stoi(TestPeer::turn(*screen).solution()[0])));
+        clickOn(part(screen, "imgDier", TestPeer::turn(*screen).solution()[0]));
         answerNextBox();
         clickOn(part(screen, "cmdControleer"));
         TestPeer::on_tmrTijd_timeout(*screen);

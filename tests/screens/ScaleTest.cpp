@@ -254,7 +254,7 @@ TEST_F(RelayoutTest, AResizeRedrawsWhatThePhaseShowsAndNothingMore)
 
         // Answering with a pick: the scene stays empty, the pick stays marked.
         TestPeer::on_tmrTijd_timeout(*screen);
-        clickOn(control<QWidget>(screen.get(), QStringLiteral("imgDier"), std::stoi(TestPeer::turn(*screen).solution()[0])));
+        clickOn(control<QWidget>(screen.get(), QStringLiteral("imgDier"), TestPeer::turn(*screen).solution()[0]));
         const Board answering = boardOf(*screen);
         ASSERT_EQ(answering.sceneShowsAnimal, std::vector<bool>(n, false));
         ASSERT_TRUE(answering.frameOpen);

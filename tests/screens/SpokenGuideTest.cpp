@@ -128,7 +128,7 @@ protected:
     void pickShown(int count)
     {
         for (int k = 0; k < count; ++k)
-            clickOn(find<ImageBox>("imgDier", std::stoi(TestPeer::turn(*screen_).solution()[k])));
+            clickOn(find<ImageBox>("imgDier", TestPeer::turn(*screen_).solution()[k]));
     }
 
     // Clicks "Juist ?" and runs `inBox` while the result box is open, then closes it with Enter.
@@ -374,7 +374,7 @@ TEST_F(SpokenGuideTest, MissedAnimalsGetADashedMarkWhileTheResultBoxIsOpen)
     show(exerciseOne());
     clickOn(find<QPushButton>("cmdStarten"));
     TestPeer::on_tmrTijd_timeout(*screen_);
-    const std::vector<std::string> solution = TestPeer::turn(*screen_).solution();
+    const std::vector<int> solution = TestPeer::turn(*screen_).solution();
     const int shown = TestPeer::turn(*screen_).ShownCount();
     ASSERT_GE(shown, 2);
     pickShown(1);
@@ -390,13 +390,12 @@ TEST_F(SpokenGuideTest, MissedAnimalsGetADashedMarkWhileTheResultBoxIsOpen)
         burst = find<StarBurst>("sterren")->isVisible();
     });
     for (int i = 0; i < 9; ++i) {
-        const bool wasShown = std::find(solution.begin(), solution.begin() + shown, std::to_string(i)) !=
-                              solution.begin() + shown;
-        const bool picked = i == std::stoi(solution[0]);
+        const bool wasShown = std::find(solution.begin(), solution.begin() + shown, i) != solution.begin() + shown;
+        const bool picked = i == solution[0];
         EXPECT_EQ(missedShown[i], wasShown && !picked) << "slot " << i;
         EXPECT_EQ(judgedShown[i], picked) << "slot " << i << ": the judged marks are unchanged";
     }
-    EXPECT_TRUE(find<RectShape>("shpGemist", std::stoi(solution[1]))->dashed());
+    EXPECT_TRUE(find<RectShape>("shpGemist", solution[1])->dashed());
     EXPECT_FALSE(burst) << "no burst when an animal was missed";
     for (int i = 0; i < 9; ++i)
         EXPECT_TRUE(find<RectShape>("shpGemist", i)->isHidden()) << "slot " << i << " after the box";

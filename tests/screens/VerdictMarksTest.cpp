@@ -174,12 +174,12 @@ TEST_P(VerdictMarksScaleTest, RightWrongAndMissedDifferInShapeWithoutTheirColour
 
     clickOn(control<QWidget>(screen.get(), QStringLiteral("cmdStarten")));
     TestPeer::on_tmrTijd_timeout(*screen);
-    const std::vector<std::string>& solution = TestPeer::turn(*screen).solution();
+    const std::vector<int>& solution = TestPeer::turn(*screen).solution();
     ASSERT_GE(TestPeer::turn(*screen).ShownCount(), 2);
-    const int right = std::stoi(solution[0]);
-    const int missed = std::stoi(solution[1]);
+    const int right = solution[0];
+    const int missed = solution[1];
     int wrong = 0;
-    while (std::find(solution.begin(), solution.end(), std::to_string(wrong)) != solution.end())
+    while (std::find(solution.begin(), solution.end(), wrong) != solution.end())
         ++wrong;
     const auto slot = [&](int index) { return control<ImageBox>(screen.get(), QStringLiteral("imgDier"), index); };
     clickOn(slot(right));

@@ -1,7 +1,5 @@
-// What the game says at each moment of an exercise visit, and which animals
-// were missed, driven without a window.
+// What the game says at each moment of an exercise visit, driven without a window.
 
-#include "rules/MissedAnimals.h"
 #include "rules/SpeechPlan.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +12,17 @@ namespace {
 
 using Phrases = std::vector<std::string>;
 
+// The judgement of a turn on exercise 1 that showed `shown` animals, of which
+// `correct` were picked.
+TurnJudgement judged(int correct, int shown)
+{
+    std::vector<int> solution(shown);
+    for (int k = 0; k < shown; ++k)
+        solution[k] = k;
+    const std::vector<int> picks(solution.begin(), solution.begin() + correct);
+    return judgeTurn(picks, solution, exerciseOne().animalCount);
+}
+
 // The phrases spoken over one turn: waiting (first turn only), showing,
 // answering, judged, and the result.
 Phrases playTurn(SpeechPlan& plan, bool fromStart, int correct, int shown)
@@ -25,7 +34,7 @@ Phrases playTurn(SpeechPlan& plan, bool fromStart, int correct, int shown)
     add(plan.phaseChanged(TurnPhase::Showing));
     add(plan.phaseChanged(TurnPhase::Answering));
     add(plan.phaseChanged(TurnPhase::Judged));
-    add(plan.result(correct, shown));
+    add(plan.result(judged(correct, shown)));
     return said;
 }
 
@@ -63,7 +72,7 @@ TEST(SpeechPlan, TheResultSaysTheCountAsTheBoxAndPraisesWhenEveryShownAnimalWasF
     for (const auto& c : cases) {
         SpeechPlan plan;
         plan.phaseChanged(TurnPhase::Judged);
-        EXPECT_EQ(plan.result(c.correct, c.shown), c.said) << c.what;
+        EXPECT_EQ(plan.result(judged(c.correct, c.shown)), c.said) << c.what;
         EXPECT_EQ(plan.again(), c.said) << c.what << ": asked again";
     }
 }
@@ -96,24 +105,6 @@ TEST(SpeechPlan, EveryPhraseHasAFileName)
     for (const std::string& name : all)
         EXPECT_TRUE(name.ends_with(".wav")) << name;
     EXPECT_EQ(phrase::result(7), "uitslag5.wav") << "clamped to the largest count";
-}
-
-TEST(MissedAnimals, TheShownAnimalsThatWereNotPicked)
-{
-    const struct {
-        const char* what;
-        std::vector<std::string> solution;
-        std::vector<std::string> answers;
-        std::vector<int> missed;
-    } cases[] = {
-        {"all found", {"3", "7", "", "", ""}, {"7", "3", "", "", ""}, {}},
-        {"none picked", {"3", "7", "1", "", ""}, {"", "", "", "", ""}, {3, 7, 1}},
-        {"one wrong pick", {"3", "7", "", "", ""}, {"7", "5", "", "", ""}, {3}},
-        {"in the order shown", {"8", "0", "4", "2", "6"}, {"4", "", "", "", ""}, {8, 0, 2, 6}},
-        {"no turn yet", {}, {}, {}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(missedAnimals(c.solution, c.answers), c.missed) << c.what;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ public:
     void animalsDrawn(const std::vector<int>& numbers) override { drawn = numbers; events.push_back("drawn"); }
     void animalsShown(const std::vector<int>& places) override { shown = places; events.push_back("shown"); }
     void pickMarked(int gridIndex) override { marked.push_back(gridIndex); }
-    void picksJudged(const std::vector<JudgedPick>& picks) override { judged = picks; }
+    void picksJudged(const TurnJudgement& judgement) override { judged = judgement.picks; }
     void scoreChanged(int newScore) override { score = newScore; }
     void countdownChanged(int value) override { countdown.push_back(value); }
 
@@ -46,13 +46,12 @@ protected:
     static int notShown(const Turn& turn)
     {
         for (int i = 0;; ++i) {
-            const std::string text = std::to_string(i);
-            if (std::find(turn.solution().begin(), turn.solution().end(), text) == turn.solution().end())
+            if (std::find(turn.solution().begin(), turn.solution().end(), i) == turn.solution().end())
                 return i;
         }
     }
 
-    static int shownPlace(const Turn& turn, int k) { return std::stoi(turn.solution()[k]); }
+    static int shownPlace(const Turn& turn, int k) { return turn.solution()[k]; }
 
     GameRandom random;
     RecordingListener listener;
@@ -75,8 +74,7 @@ TEST_F(TurnTest, StartTurnDrawsAPermutationAndShowsItsFirstNumbers)
         const int shown = turn.ShownCount();
         EXPECT_EQ(shown, turn.showDraw() + 1);
         EXPECT_EQ(listener.shown, std::vector<int>(turn.drawnNumbers().begin(), turn.drawnNumbers().begin() + shown));
-        for (int k = 0; k < exercise->boxCount; ++k)
-            EXPECT_EQ(turn.solution()[k], k < shown ? std::to_string(turn.drawnNumbers()[k]) : "") << "box " << k;
+        EXPECT_EQ(turn.solution(), std::vector<int>(turn.drawnNumbers().begin(), turn.drawnNumbers().begin() + shown));
         EXPECT_EQ(listener.events, (std::vector<std::string>{"reset", "drawn", "shown", "phase 1"}));
         listener.events.clear();
     }
@@ -118,8 +116,7 @@ TEST_F(TurnTest, PicksCountOnlyWhileAnsweringAndUpToTheNumberShown)
     std::vector<int> expected(shown);
     std::iota(expected.begin(), expected.end(), 0);
     EXPECT_EQ(listener.marked, expected);
-    for (int k = 0; k < exerciseOne().boxCount; ++k)
-        EXPECT_EQ(turn.answers()[k], k < shown ? std::to_string(k) : "") << "box " << k;
+    EXPECT_EQ(turn.answers(), expected);
 
     ASSERT_TRUE(turn.check());
     turn.pick(8);
@@ -138,7 +135,7 @@ TEST_F(TurnTest, PickingTheSameAnimalAgainDoesNothing)
 
     EXPECT_EQ(turn.ClickCount(), 1);
     EXPECT_EQ(listener.marked, std::vector<int>{right});
-    EXPECT_EQ(turn.answers()[1], "") << "the second pick box stays free";
+    EXPECT_EQ(turn.answers().size(), 1u) << "the second pick box stays free";
     ASSERT_TRUE(turn.check());
     EXPECT_EQ(turn.CorrectCount(), 1) << "one remembered animal is one point";
     EXPECT_EQ(turn.Score(), 1);
@@ -226,7 +223,7 @@ TEST_F(TurnTest, AReloadZeroesTheScoreAndEndsARunningTurn)
         EXPECT_EQ(turn.Score(), 0) << c.what;
         EXPECT_EQ(listener.score, 0) << c.what;
         EXPECT_EQ(turn.phase(), TurnPhase::WaitingForStart) << c.what;
-        EXPECT_EQ(turn.solution(), std::vector<std::string>(c.exercise.boxCount)) << c.what;
+        EXPECT_TRUE(turn.solution().empty()) << c.what;
         // The ended turn takes no picks and no ticks: nothing can judge it.
         turn.pick(0);
         EXPECT_EQ(turn.ClickCount(), 0) << c.what;
