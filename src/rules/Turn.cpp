@@ -5,17 +5,17 @@
 
 namespace kwibo {
 
-Turn::Turn(const ExerciseConfig& exercise, TurnListener& listener, GameRandom& random)
-    : exercise_(exercise),
-      listener_(listener),
-      random_(random)
+Turn::Turn(const ExerciseConfig& exercise, GameRandom& random) : exercise_(exercise), random_(random) {}
+
+void Turn::listen(TurnListener& listener)
 {
+    listeners_.push_back(&listener);
 }
 
 void Turn::reload()
 {
     score_ = 0;
-    listener_.scoreChanged(score_);
+    tell(&TurnListener::scoreChanged, score_);
     resetCounters();
     ResetBoard();
     if (phase_ == TurnPhase::Showing || phase_ == TurnPhase::Answering)
@@ -29,7 +29,7 @@ void Turn::StartTurn()
     DrawNumbers();
     ShowAnimals();
     countdownStep_ = 1;
-    listener_.countdownChanged(0);
+    tell(&TurnListener::countdownChanged, 0);
     setPhase(TurnPhase::Showing);
 }
 
@@ -37,7 +37,7 @@ void Turn::ResetBoard()
 {
     answers_.clear();
     solution_.clear();
-    listener_.boardReset();
+    tell(&TurnListener::boardReset);
 }
 
 void Turn::DrawNumbers()
@@ -47,7 +47,7 @@ void Turn::DrawNumbers()
     drawnNumbers_.clear();
     for (int i = 0; i < exercise_.animalCount; ++i)
         drawnNumbers_.push_back(numbers.NextRandomNumber());
-    listener_.animalsDrawn(drawnNumbers_);
+    tell(&TurnListener::animalsDrawn, drawnNumbers_);
 }
 
 void Turn::ShowAnimals()
@@ -61,7 +61,7 @@ void Turn::ShowAnimals()
     // The first drawn numbers are the scene places shown, and the solution in that order.
     shownCount_ = showDraw_ + 1;
     solution_.assign(drawnNumbers_.begin(), drawnNumbers_.begin() + shownCount_);
-    listener_.animalsShown(solution_);
+    tell(&TurnListener::animalsShown, solution_);
 }
 
 void Turn::memorisingTimeOver()
@@ -82,7 +82,7 @@ void Turn::pick(int gridIndex)
     if (clickCount_ > shownCount_)
         return;
     answers_.push_back(gridIndex);
-    listener_.pickMarked(gridIndex);
+    tell(&TurnListener::pickMarked, gridIndex);
 }
 
 bool Turn::check()
@@ -92,10 +92,10 @@ bool Turn::check()
     setPhase(TurnPhase::Judged);
 
     judgement_ = judgeTurn(answers_, solution_, exercise_.animalCount);
-    listener_.picksJudged(judgement_);
+    tell(&TurnListener::picksJudged, judgement_);
     if (judgement_.CorrectCount > 0) {
         score_ += judgement_.CorrectCount;
-        listener_.scoreChanged(score_);
+        tell(&TurnListener::scoreChanged, score_);
     }
     return true;
 }
@@ -104,10 +104,10 @@ bool Turn::countdownTick()
 {
     if (phase_ != TurnPhase::Answering || !exercise_.hasCountdown)
         return false;
-    listener_.countdownChanged(countdownStep_);
+    tell(&TurnListener::countdownChanged, countdownStep_);
     if (countdownStep_ == kCountdownMaximum) {
         countdownStep_ = 1;
-        listener_.countdownChanged(0);
+        tell(&TurnListener::countdownChanged, 0);
         return true;
     }
     ++countdownStep_;
@@ -119,7 +119,7 @@ void Turn::setPhase(TurnPhase phase)
     if (phase_ == phase)
         return;
     phase_ = phase;
-    listener_.phaseChanged(phase);
+    tell(&TurnListener::phaseChanged, phase);
 }
 
 void Turn::resetCounters()

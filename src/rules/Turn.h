@@ -16,31 +16,36 @@ enum class TurnPhase {
     Judged,           // the check has judged the picks; the next turn starts from here
 };
 
-// Told what a turn did, so that a screen can show it.
+// Told what a turn did, so that a screen can show it. Each call does nothing
+// unless a listener takes it up.
 class TurnListener {
 public:
     virtual ~TurnListener() = default;
-    virtual void phaseChanged(TurnPhase phase) = 0;
+    virtual void phaseChanged(TurnPhase) {}
     // Marks and picks are gone; the scene and the grid wait for new animals.
-    virtual void boardReset() = 0;
+    virtual void boardReset() {}
     // Grid slot i and scene place i show animal numbers[i].
-    virtual void animalsDrawn(const std::vector<int>& numbers) = 0;
+    virtual void animalsDrawn(const std::vector<int>&) {}
     // These scene places show their animal.
-    virtual void animalsShown(const std::vector<int>& places) = 0;
-    virtual void pickMarked(int gridIndex) = 0;
-    virtual void picksJudged(const TurnJudgement& judgement) = 0;
-    virtual void scoreChanged(int score) = 0;
-    virtual void countdownChanged(int value) = 0;
+    virtual void animalsShown(const std::vector<int>&) {}
+    virtual void pickMarked(int) {}
+    virtual void picksJudged(const TurnJudgement&) {}
+    virtual void scoreChanged(int) {}
+    virtual void countdownChanged(int) {}
 };
 
 // One exercise's turns: the draw, the shown animals, the picks, the judging,
 // the running score and the answer countdown. Plain C++; the exercise screen
-// forwards clicks and timer ticks here and shows what the listener is told.
+// forwards clicks and timer ticks here, and its parts show what their
+// listeners are told.
 class Turn {
 public:
     static constexpr int kCountdownMaximum = 10;
 
-    Turn(const ExerciseConfig& exercise, TurnListener& listener, GameRandom& random);
+    Turn(const ExerciseConfig& exercise, GameRandom& random);
+
+    // Adds a listener; each report goes to the listeners in the order they were added.
+    void listen(TurnListener& listener);
 
     // The screen's load sequence: the score and the counters go back to 0 and
     // the board is cleared. A turn that was showing or being answered has
@@ -86,10 +91,17 @@ private:
     void ShowAnimals();
 
     void setPhase(TurnPhase phase);
+    // Tells every listener: tell(&TurnListener::scoreChanged, score_).
+    template <class... Parameters, class... Arguments>
+    void tell(void (TurnListener::*report)(Parameters...), const Arguments&... arguments)
+    {
+        for (TurnListener* listener : listeners_)
+            (listener->*report)(arguments...);
+    }
     void resetCounters();
 
     const ExerciseConfig& exercise_;
-    TurnListener& listener_;
+    std::vector<TurnListener*> listeners_;
     GameRandom& random_;
     TurnPhase phase_ = TurnPhase::WaitingForStart;
     int score_ = 0;

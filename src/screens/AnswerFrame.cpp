@@ -22,7 +22,7 @@ constexpr int kBadgeTwips = 255;
 
 }  // namespace
 
-AnswerFrame::AnswerFrame(QWidget& screen, TwipsLayout& layout, const ExerciseConfig& config)
+AnswerFrame::AnswerFrame(QWidget& screen, TwipsLayout& layout, const ExerciseConfig& config, Turn& turn)
     : CaptionFrame(&screen, QStringLiteral("fraDier"), QStringLiteral("klik op de dieren die je zag "))
 {
     placeFrame(layout, this, config.answerFrame, arial(15.75));
@@ -78,6 +78,20 @@ AnswerFrame::AnswerFrame(QWidget& screen, TwipsLayout& layout, const ExerciseCon
         shpOordeel.push_back(badge);
     }
     sterren = new StarBurst(this, QStringLiteral("sterren"));
+
+    for (int i = 0; i < config.animalCount; ++i)
+        connect(imgDier[i], &ImageBox::clicked, this, [&turn, i] { turn.pick(i); });
+    turn.listen(*this);
+}
+
+void AnswerFrame::phaseChanged(TurnPhase phase)
+{
+    if (phase == TurnPhase::Answering) {
+        show();
+        cmdControleer->setEnabled(true);
+    } else if (phase == TurnPhase::Judged) {
+        cmdControleer->setEnabled(false);
+    }
 }
 
 void AnswerFrame::boardReset()
@@ -91,17 +105,6 @@ void AnswerFrame::boardReset()
         shpDier[i]->setBorderColor(vbColor(palette::kWhite));
         shpOordeel[i]->hide();
     }
-}
-
-void AnswerFrame::answersOpened()
-{
-    show();
-    cmdControleer->setEnabled(true);
-}
-
-void AnswerFrame::judged()
-{
-    cmdControleer->setEnabled(false);
 }
 
 void AnswerFrame::pickMarked(int gridIndex)

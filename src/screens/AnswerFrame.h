@@ -22,23 +22,13 @@ class VerdictBadge;
 // marks of the picks and their verdicts (shpDier, with a badge in the
 // slot's corner, shpOordeel), the marks of the animals that were missed
 // (shpGemist), "Juist ?" (cmdControleer), the running score
-// and, on exercise 1, the countdown bar. It shows what the turn reports; the
-// screen forwards the clicks.
-class AnswerFrame : public CaptionFrame {
+// and, on exercise 1, the countdown bar. It listens to the turn and shows
+// what it reports, and hands the grid's clicks to it; "Juist ?" is the
+// screen's to handle.
+class AnswerFrame : public CaptionFrame, private TurnListener {
     Q_OBJECT
 public:
-    AnswerFrame(QWidget& screen, TwipsLayout& layout, const ExerciseConfig& config);
-
-    // What the turn reports.
-    void boardReset();
-    void answersOpened();
-    void judged();
-    void pickMarked(int gridIndex);
-    // The picks get their verdicts, the animals shown but not picked their
-    // marks, and finding them all sets off the stars.
-    void picksJudged(const TurnJudgement& judgement);
-    void scoreChanged(int score);
-    void countdownChanged(int value);
+    AnswerFrame(QWidget& screen, TwipsLayout& layout, const ExerciseConfig& config, Turn& turn);
 
     std::vector<ImageBox*> imgDier;
     std::vector<RectShape*> shpDier;
@@ -50,6 +40,16 @@ public:
     StarBurst* sterren = nullptr;
 
 private:
+    // What the turn reports.
+    void phaseChanged(TurnPhase phase) override;
+    void boardReset() override;
+    void pickMarked(int gridIndex) override;
+    // The picks get their verdicts, the animals shown but not picked their
+    // marks, and finding them all sets off the stars.
+    void picksJudged(const TurnJudgement& judgement) override;
+    void scoreChanged(int score) override;
+    void countdownChanged(int value) override;
+
     void hideMissedMarks();
 };
 

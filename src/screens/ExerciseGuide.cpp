@@ -14,6 +14,7 @@ void ExerciseScreen::buildGuide()
 {
     guide_ = new SpokenGuide(*this, game_.soundOutput(), game_.settings, game_.folders, game_.warnings);
     guide_->listenForClicks(*lblStarten, *fraDier);
+    turn_.listen(*guide_);
     auto* hearAgain = new QShortcut(QKeySequence(Qt::Key_H), this);
     hearAgain->setObjectName(QStringLiteral("hearAgainKey"));
     hearAgain->setAutoRepeat(false);

@@ -1,14 +1,9 @@
 #include "screens/ExerciseScreen.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QCloseEvent>
 #include <QMouseEvent>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
-
-#include <tuple>
 
 #include "base/RandomSource.h"
 #include "screens/AnswerFrame.h"
@@ -44,7 +39,7 @@ ExerciseScreen::ExerciseScreen(const ExerciseConfig& config, Game& game)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       config_(config),
       game_(game),
-      turn_(config, *this, game.random)
+      turn_(config, game.random)
 {
     setObjectName(QString::fromStdString(config.objectName));
     setWindowTitle(QString::fromStdString(config.title));
@@ -67,7 +62,8 @@ ExerciseScreen::ExerciseScreen(const ExerciseConfig& config, Game& game)
 
     buildPlayArea();
     buildToolbar();
-    fraDier = new AnswerFrame(*this, layout_, config_);
+    fraDier = new AnswerFrame(*this, layout_, config_, turn_);
+    turn_.listen(*this);
     fraMuziek = new MusicPanel(*this, layout_, game_);
     fraInstellen3 = new SettingsPanel(*this, layout_, game_.settings);
     connectHandlers();
@@ -144,8 +140,6 @@ void ExerciseScreen::connectHandlers()
     connect(tmrTijd2, &QTimer::timeout, this, &ExerciseScreen::on_tmrTijd2_timeout);
     connect(cmdStarten, &QPushButton::clicked, this, &ExerciseScreen::on_cmdStarten_clicked);
     connect(fraDier->cmdControleer, &QPushButton::clicked, this, &ExerciseScreen::on_cmdControleer_clicked);
-    for (int i = 0; i < config_.animalCount; ++i)
-        connect(fraDier->imgDier[i], &ImageBox::clicked, this, [this, i] { on_imgDier_clicked(i); });
     connect(fraMuziek, &MusicPanel::tuneChosen, this, &ExerciseScreen::closeMusicPanel);
     connect(fraInstellen3->cmdInstellen, &QPushButton::clicked, this, &ExerciseScreen::on_cmdInstellen_clicked);
     connect(fraInstellen3, &SettingsPanel::soundEffectsSwitched, this, [this](bool on) {
@@ -177,7 +171,6 @@ void ExerciseScreen::Form_Load()
         img02->hide();
     }
 
-    game_.ExerciseType = config_.exerciseType;
     game_.sounds().loadSounds();
     guide_->findPhrases();
     turn_.reload();

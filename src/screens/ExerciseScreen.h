@@ -14,11 +14,8 @@
 #include "widgets/Prompts.h"
 #include "widgets/TwipsLayout.h"
 
-class QCheckBox;
 class QLabel;
-class QProgressBar;
 class QPushButton;
-class QRadioButton;
 
 namespace kwibo {
 
@@ -81,8 +78,10 @@ private:
     PromptAnswer askWithClockHeld(const QString& title, const QString& text);
 
     void on_cmdStarten_clicked();
-    void on_imgDier_clicked(int index);
     void on_cmdControleer_clicked();
+    // Judges the turn, plays its sound, says and shows its result, records
+    // the score and starts the next turn.
+    void CheckTurn();
     void on_imgMuziek_clicked();
     void on_imgMuziek2_clicked();
     // The music panel's "O.K." has played the chosen tune.
@@ -95,15 +94,12 @@ private:
     void on_img01_clicked();
     void on_Form_clicked();
 
-    // What the turn reports.
+    // What the turn reports to the screen; its answer frame and its spoken
+    // guide listen for themselves.
     void phaseChanged(TurnPhase phase) override;
     void boardReset() override;
     void animalsDrawn(const std::vector<int>& numbers) override;
     void animalsShown(const std::vector<int>& places) override;
-    void pickMarked(int gridIndex) override;
-    void picksJudged(const TurnJudgement& judgement) override;
-    void scoreChanged(int score) override;
-    void countdownChanged(int value) override;
 
     void buildPlayArea();
     void buildToolbar();

@@ -47,12 +47,7 @@ void ExerciseScreen::on_tmrTijd_timeout()
 void ExerciseScreen::on_tmrTijd2_timeout()
 {
     if (turn_.countdownTick())
-        on_cmdControleer_clicked();
-}
-
-void ExerciseScreen::on_imgDier_clicked(int index)
-{
-    turn_.pick(index);
+        CheckTurn();
 }
 
 void ExerciseScreen::phaseChanged(TurnPhase phase)
@@ -75,7 +70,6 @@ void ExerciseScreen::phaseChanged(TurnPhase phase)
     case TurnPhase::Answering:
         for (ImageBox* scene : imgDierB)
             scene->clearPicture();
-        fraDier->answersOpened();
         focusTopLeftPicture();
         if (img02)
             img02->show();
@@ -86,15 +80,12 @@ void ExerciseScreen::phaseChanged(TurnPhase phase)
     case TurnPhase::Judged:
         // Stopped before the check opens its message box, so no tick runs inside it.
         tmrTijd2->stop();
-        fraDier->judged();
         break;
     }
-    guide_->phaseChanged(phase);
 }
 
 void ExerciseScreen::boardReset()
 {
-    fraDier->boardReset();
     if (img02)
         img02->hide();
     for (ImageBox* scene : imgDierB)
@@ -155,26 +146,6 @@ void ExerciseScreen::animalsShown(const std::vector<int>& places)
 {
     for (int place : places)
         imgDierB[place]->show();
-}
-
-void ExerciseScreen::pickMarked(int gridIndex)
-{
-    fraDier->pickMarked(gridIndex);
-}
-
-void ExerciseScreen::picksJudged(const TurnJudgement& judgement)
-{
-    fraDier->picksJudged(judgement);
-}
-
-void ExerciseScreen::scoreChanged(int score)
-{
-    fraDier->scoreChanged(score);
-}
-
-void ExerciseScreen::countdownChanged(int value)
-{
-    fraDier->countdownChanged(value);
 }
 
 }  // namespace kwibo

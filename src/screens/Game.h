@@ -42,8 +42,6 @@ public:
 
     // The player's name, as typed at start-up.
     QString PlayerName;
-    // 1 after exercise 1's load sequence ran last, 2 after exercise 2's.
-    int ExerciseType = 0;
     Settings settings;
     HighScores scores{folders, warnings};
     GameRandom random;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ public:
     void InsertScore(std::string& playerName, int score, int exerciseType);
     // Writes the table back; a failure is reported once and the old file kept.
     void SaveScores();
+    // Records a running score at the end of a turn: under the file's lock,
+    // loads, inserts, saves and loads again. An empty name is entered, and
+    // returned, as "vriendje".
+    void recordScore(QString& playerName, int score, int exerciseType);
 
 signals:
     void changed();

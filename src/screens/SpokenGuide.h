@@ -14,6 +14,7 @@
 #include "media/MediaPlayer.h"
 #include "rules/Settings.h"
 #include "rules/SpeechPlan.h"
+#include "rules/Turn.h"
 
 class QAbstractButton;
 
@@ -26,7 +27,7 @@ class CaptionFrame;
 // the settings have sound effects on and the screen is in sight, and never waits for
 // the speech. A click on the instruction text or on the answer frame's
 // caption speaks the current instruction again.
-class SpokenGuide : public QObject {
+class SpokenGuide : public QObject, public TurnListener {
     Q_OBJECT
 public:
     SpokenGuide(QWidget& screen, SoundOutput& output, const Settings& settings, const RuntimeFolders& folders,
@@ -44,7 +45,7 @@ public:
     // The screen was shown: a new visit. Waiting for "Starten", it says what
     // to do once no box covers it.
     void newVisit();
-    void phaseChanged(TurnPhase phase);
+    void phaseChanged(TurnPhase phase) override;
     void result(const TurnJudgement& judgement);
     // A closing prompt, spoken as it reads.
     void question(const char* phrase);

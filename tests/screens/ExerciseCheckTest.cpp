@@ -398,6 +398,18 @@ TEST_F(CheckTest, EachCheckRecordsTheRunningScoreWithNameAndExerciseInTheFileAnd
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 10);
 }
 
+TEST_F(CheckTest, EachScreenRecordsItsOwnExerciseTypeWhileTheOtherIsLoaded)
+{
+    open(exerciseOne());
+    const std::unique_ptr<ExerciseScreen> two(createExerciseScreen(exerciseTwo(), game_));
+    startAndOpenTheAnswers();
+    click({Animal::Shown, 0});
+
+    checkWithJuist();
+
+    EXPECT_EQ(game_.scores.table().listLine(1), "1. Anna" + std::string(21, ' ') + "  1    1");
+}
+
 TEST_F(CheckTest, AnEmptyNameIsRecordedAsVriendje)
 {
     game_.PlayerName.clear();

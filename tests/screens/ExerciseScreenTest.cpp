@@ -66,7 +66,6 @@ TEST_F(ExerciseScreenTest, LoadShowsScoreZeroAndHidesTheTurn)
         EXPECT_TRUE(timer(screen, "tmrTitel")->isActive());
         EXPECT_FALSE(timer(screen, "tmrTijd")->isActive());
         EXPECT_EQ(TestPeer::turn(*screen).phase(), TurnPhase::WaitingForStart);
-        EXPECT_EQ(game_.ExerciseType, config->exerciseType);
     }
 }
 
@@ -108,12 +107,11 @@ TEST_F(ExerciseScreenTest, EveryBackgroundOfItsExerciseComesUp)
     }
 }
 
-TEST_F(ExerciseScreenTest, LoadingExerciseTwoSetsTheTypeWhileOneStaysLoaded)
+// The exercise type each screen records is tested with the check.
+TEST_F(ExerciseScreenTest, ExerciseTwoLoadsWhileOneStaysLoaded)
 {
     auto one = load(exerciseOne());
-    EXPECT_EQ(game_.ExerciseType, 1);
     auto two = load(exerciseTwo());
-    EXPECT_EQ(game_.ExerciseType, 2);
     EXPECT_EQ(one->objectName(), QStringLiteral("frmKwibo"));
     EXPECT_EQ(two->objectName(), QStringLiteral("frmKwibo2"));
 }

@@ -60,7 +60,8 @@ protected:
 TEST_F(TurnTest, StartTurnDrawsAPermutationAndShowsItsFirstNumbers)
 {
     for (const ExerciseConfig* exercise : {&exerciseOne(), &exerciseTwo()}) {
-        Turn turn(*exercise, listener, random);
+        Turn turn(*exercise, random);
+        turn.listen(listener);
         turn.StartTurn();
 
         EXPECT_EQ(turn.phase(), TurnPhase::Showing);
@@ -84,7 +85,8 @@ TEST_F(TurnTest, EveryShowDrawComesUpAndShowsTwoToItsMost)
 {
     const struct { const ExerciseConfig& exercise; int most; } cases[] = {{exerciseOne(), 5}, {exerciseTwo(), 4}};
     for (const auto& c : cases) {
-        Turn turn(c.exercise, listener, random);
+        Turn turn(c.exercise, random);
+        turn.listen(listener);
         std::set<int> seen;
         for (std::uint64_t seed = 1; seed <= 200; ++seed) {
             random.source.useFixedSeed(seed);
@@ -100,7 +102,8 @@ TEST_F(TurnTest, EveryShowDrawComesUpAndShowsTwoToItsMost)
 
 TEST_F(TurnTest, PicksCountOnlyWhileAnsweringAndUpToTheNumberShown)
 {
-    Turn turn(exerciseOne(), listener, random);
+    Turn turn(exerciseOne(), random);
+    turn.listen(listener);
     turn.pick(0);
     turn.StartTurn();
     turn.pick(0);
@@ -125,7 +128,8 @@ TEST_F(TurnTest, PicksCountOnlyWhileAnsweringAndUpToTheNumberShown)
 
 TEST_F(TurnTest, PickingTheSameAnimalAgainDoesNothing)
 {
-    Turn turn(exerciseTwo(), listener, random);
+    Turn turn(exerciseTwo(), random);
+    turn.listen(listener);
     turn.StartTurn();
     turn.memorisingTimeOver();
     const int right = shownPlace(turn, 0);
@@ -143,7 +147,8 @@ TEST_F(TurnTest, PickingTheSameAnimalAgainDoesNothing)
 
 TEST_F(TurnTest, TheCheckJudgesThePicksAndAddsTheCorrectOnesToTheScore)
 {
-    Turn turn(exerciseTwo(), listener, random);
+    Turn turn(exerciseTwo(), random);
+    turn.listen(listener);
     EXPECT_FALSE(turn.check()) << "no turn to check";
 
     for (int round = 1; round <= 2; ++round) {
@@ -175,7 +180,8 @@ TEST_F(TurnTest, TheCheckJudgesThePicksAndAddsTheCorrectOnesToTheScore)
 
 TEST_F(TurnTest, TheCountdownRunsOutOnItsTenthTick)
 {
-    Turn turn(exerciseOne(), listener, random);
+    Turn turn(exerciseOne(), random);
+    turn.listen(listener);
     EXPECT_FALSE(turn.countdownTick()) << "no countdown before the answer phase";
     turn.StartTurn();
     turn.memorisingTimeOver();
@@ -188,7 +194,8 @@ TEST_F(TurnTest, TheCountdownRunsOutOnItsTenthTick)
     EXPECT_EQ(listener.countdown, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}));
     EXPECT_EQ(turn.CountdownStep(), 1);
 
-    Turn noCountdown(exerciseTwo(), listener, random);
+    Turn noCountdown(exerciseTwo(), random);
+    noCountdown.listen(listener);
     noCountdown.StartTurn();
     noCountdown.memorisingTimeOver();
     for (int tick = 1; tick <= 12; ++tick)
@@ -208,7 +215,8 @@ TEST_F(TurnTest, AReloadZeroesTheScoreAndEndsARunningTurn)
         {"exercise 2 answering", exerciseTwo(), true},
     };
     for (const auto& c : cases) {
-        Turn turn(c.exercise, listener, random);
+        Turn turn(c.exercise, random);
+        turn.listen(listener);
         turn.StartTurn();
         turn.memorisingTimeOver();
         turn.pick(shownPlace(turn, 0));
@@ -230,6 +238,32 @@ TEST_F(TurnTest, AReloadZeroesTheScoreAndEndsARunningTurn)
         EXPECT_FALSE(turn.countdownTick()) << c.what;
         EXPECT_FALSE(turn.check()) << c.what;
     }
+}
+
+TEST_F(TurnTest, EveryListenerIsToldEachReportInTheOrderTheyWereAdded)
+{
+    // Writes its name into one shared list at each report.
+    class NamedListener : public TurnListener {
+    public:
+        NamedListener(std::vector<std::string>& heard, std::string name) : heard_(heard), name_(std::move(name)) {}
+        void phaseChanged(TurnPhase phase) override { heard_.push_back(name_ + " phase " + std::to_string(int(phase))); }
+        void scoreChanged(int score) override { heard_.push_back(name_ + " score " + std::to_string(score)); }
+
+    private:
+        std::vector<std::string>& heard_;
+        std::string name_;
+    };
+    std::vector<std::string> heard;
+    NamedListener frame(heard, "frame");
+    NamedListener screen(heard, "screen");
+    Turn turn(exerciseTwo(), random);
+    turn.listen(frame);
+    turn.listen(screen);
+
+    turn.reload();
+    turn.StartTurn();
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"frame score 0", "screen score 0", "frame phase 1", "screen phase 1"}));
 }
 
 }  // namespace
