@@ -16,7 +16,11 @@ RING_COLOR="#D200A0"
 
 about_window() { xdotool search --onlyvisible --name 'LUMOKI' 2>/dev/null | head -n 1; }
 about_shown() { about=$(about_window); [ -n "$about" ]; }
-about_gone() { [ -z "$(about_window)" ] && xwininfo -id "$exercise" | grep -q IsViewable; }
+# The about screen is gone once the exercise screen shows and has the keyboard again.
+about_gone() {
+  [ -z "$(about_window)" ] && xwininfo -id "$exercise" | grep -q IsViewable &&
+    [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$exercise" ]
+}
 
 # ring_at <x> <y>: true when the focus ring's colour shows at that point of the
 # play area of $window, given in twips; the window is measured anew, since a
