@@ -1,7 +1,6 @@
 #include "media/Muziek.h"
 
 #include <array>
-#include <charconv>
 #include <filesystem>
 #include <system_error>
 
@@ -12,17 +11,6 @@ constexpr std::array<std::string_view, kLastTune> kTuneFiles = {
     "wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid",
     "duits.mid", "singingrain.mid", "pipeswed.mid", "cooleys.mid",
 };
-
-// The number at the start of a text after leading blanks, 0 when there is none.
-double leadingNumber(std::string_view text)
-{
-    const auto start = text.find_first_not_of(" \t");
-    if (start == std::string_view::npos)
-        return 0.0;
-    double value = 0.0;
-    std::from_chars(text.data() + start, text.data() + text.size(), value);
-    return value;
-}
 
 }  // namespace
 
@@ -59,14 +47,11 @@ void ToggleMusic(MediaPlayer& player)
         player.play();
 }
 
-void PlayChosenMusic(MediaPlayer& player, const RuntimeFolders& folders, const std::string& txtMuziek)
+void PlayChosenMusic(MediaPlayer& player, const RuntimeFolders& folders, int chosenTune)
 {
     player.stop();
-    const double chosen = leadingNumber(txtMuziek);
-    for (int tune = kFirstTune; tune <= kLastTune; ++tune) {
-        if (chosen == tune)
-            player.setFileName(tunePath(folders, tuneFileName(tune)));
-    }
+    if (const std::string_view file = tuneFileName(chosenTune); !file.empty())
+        player.setFileName(tunePath(folders, file));
     player.setPlayCount(kChosenTunePlayCount);
     player.play();
 }

@@ -28,8 +28,8 @@ std::string tunePath(const RuntimeFolders& folders, std::string_view fileName);
 void StartMusic(MediaPlayer& player, const RuntimeFolders& folders);
 // The music button: stops when playing, starts when stopped, else nothing.
 void ToggleMusic(MediaPlayer& player);
-// Stops, takes the tune whose number txtMuziek holds (a number without a tune
-// keeps the current file), and plays it 20 times.
-void PlayChosenMusic(MediaPlayer& player, const RuntimeFolders& folders, const std::string& txtMuziek);
+// Stops, takes the chosen tune (a number without a tune keeps the current
+// file), and plays it 20 times.
+void PlayChosenMusic(MediaPlayer& player, const RuntimeFolders& folders, int chosenTune);
 
 }  // namespace kwibo

@@ -65,6 +65,9 @@ ExerciseScreen::ExerciseScreen(const ExerciseConfig& config, Game& game)
     fraDier = new AnswerFrame(*this, layout_, config_, turn_);
     turn_.listen(*this);
     fraMuziek = new MusicPanel(*this, layout_, game_);
+    // Each exercise screen opens with its sound effects on, whatever another
+    // screen left them at; its settings panel shows them from here on.
+    game_.settings.soundEffects = Settings{}.soundEffects;
     fraInstellen3 = new SettingsPanel(*this, layout_, game_.settings);
     connectHandlers();
     setUpKeyboard();

@@ -40,7 +40,7 @@ void MusicHost::ToggleMusic()
 
 void MusicHost::PlayChosenMusic()
 {
-    kwibo::PlayChosenMusic(player_, folders_, settings_.txtMuziek);
+    kwibo::PlayChosenMusic(player_, folders_, settings_.chosenTune);
 }
 
 void MusicHost::startUpTune()

@@ -21,7 +21,7 @@ public:
 
     void StartMusic();
     void ToggleMusic();
-    // Plays the tune the settings' txtMuziek names.
+    // Plays the tune the settings name as chosen.
     void PlayChosenMusic();
     // StartMusic and ToggleMusic twice: the host's load does this, and the
     // start-up once more as the first screen appears. The two toggles cancel

@@ -16,18 +16,18 @@ namespace {
 struct MusicOption {
     int index;  // the option's place in the array
     const char* caption;
-    const char* tune;  // the tune number it chooses, as txtMuziek holds it
+    int tune;  // the tune number it chooses
     int top;
     int width;
 };
 constexpr MusicOption kMusicOptions[] = {
-    {.index = 0, .caption = "even dansen ?", .tune = "5", .top = 360, .width = 1935},
-    {.index = 1, .caption = "Iers deuntje 1", .tune = "1", .top = 720, .width = 1815},
-    {.index = 2, .caption = "kleine symfonie", .tune = "2", .top = 1080, .width = 1935},
-    {.index = 3, .caption = "Iers deuntje 2", .tune = "7", .top = 1440, .width = 1815},
-    {.index = 4, .caption = "piano-muziek", .tune = "4", .top = 1800, .width = 1815},
-    {.index = 6, .caption = "regendansje", .tune = "6", .top = 2160, .width = 1815},
-    {.index = 5, .caption = "Iers deuntje 3", .tune = "3", .top = 2520, .width = 1815},
+    {.index = 0, .caption = "even dansen ?", .tune = 5, .top = 360, .width = 1935},
+    {.index = 1, .caption = "Iers deuntje 1", .tune = 1, .top = 720, .width = 1815},
+    {.index = 2, .caption = "kleine symfonie", .tune = 2, .top = 1080, .width = 1935},
+    {.index = 3, .caption = "Iers deuntje 2", .tune = 7, .top = 1440, .width = 1815},
+    {.index = 4, .caption = "piano-muziek", .tune = 4, .top = 1800, .width = 1815},
+    {.index = 6, .caption = "regendansje", .tune = 6, .top = 2160, .width = 1815},
+    {.index = 5, .caption = "Iers deuntje 3", .tune = 3, .top = 2520, .width = 1815},
 };
 
 }  // namespace
@@ -59,7 +59,7 @@ void MusicPanel::on_optMuziek_clicked(int index)
     optMuziek[index]->setChecked(true);
     for (const MusicOption& option : kMusicOptions) {
         if (option.index == index)
-            game_.settings.txtMuziek = option.tune;
+            game_.settings.chosenTune = option.tune;
     }
 }
 

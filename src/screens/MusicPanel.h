@@ -13,7 +13,7 @@ namespace kwibo {
 class Game;
 
 // The music panel fraMuziek: seven tunes to choose from and "O.K.", which
-// plays the chosen one. The choice is the game's txtMuziek, which both
+// plays the chosen one. The choice is the game's chosen tune, which both
 // exercise screens share; a new panel shows no option chosen.
 class MusicPanel : public CaptionFrame {
     Q_OBJECT

@@ -22,7 +22,6 @@ SettingsPanel::SettingsPanel(QWidget& screen, TwipsLayout& layout, Settings& set
     QPalette look = chkGeluid->palette();
     look.setColor(QPalette::WindowText, vbColor(palette::kRed));
     chkGeluid->setPalette(look);
-    settings_.soundEffects = Settings{}.soundEffects;
     chkGeluid->setChecked(settings_.soundEffects);
     connect(chkGeluid, &QCheckBox::toggled, this, [this](bool on) {
         settings_.soundEffects = on;

@@ -10,8 +10,8 @@ class QPushButton;
 namespace kwibo {
 
 // The settings panel fraInstellen3, "geluiden ?": the check box chkGeluid
-// shows and switches the game's sound effects, which each exercise screen
-// opens with on; "Sluiten" (cmdInstellen) is the screen's to handle.
+// shows and switches the game's sound effects; "Sluiten" (cmdInstellen) is
+// the screen's to handle.
 class SettingsPanel : public CaptionFrame {
     Q_OBJECT
 public:

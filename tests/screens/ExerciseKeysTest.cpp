@@ -417,11 +417,11 @@ TEST_F(KeysTest, SpaceAndEnterPressTheFocusedToolbarIconAndThePanelsTakeKeys)
     press(Qt::Key_Down);
     EXPECT_EQ(focusedName(), QStringLiteral("optMuziek1"));
     press(Qt::Key_Space);
-    EXPECT_EQ(QString::fromStdString(game_.settings.txtMuziek), QStringLiteral("1"));
+    EXPECT_EQ(game_.settings.chosenTune, 1);
     for (int i = 0; i < 4; ++i)
         press(Qt::Key_Down);
     EXPECT_EQ(focusedName(), QStringLiteral("optMuziek6")) << "regendansje stands above Iers deuntje 3";
-    EXPECT_EQ(QString::fromStdString(game_.settings.txtMuziek), QStringLiteral("6"));
+    EXPECT_EQ(game_.settings.chosenTune, 6);
     // Enter presses "O.K.": the chosen tune plays and the focus is back on the form.
     press(Qt::Key_Return);
     EXPECT_TRUE(part(screen, QStringLiteral("fraMuziek"))->isHidden());

@@ -75,7 +75,7 @@ protected:
 TEST_F(PanelsTest, AFreshGameHoldsTuneSeven)
 {
     testing::TestGame fresh;
-    EXPECT_EQ(fresh.settings.txtMuziek, "7");
+    EXPECT_EQ(fresh.settings.chosenTune, 7);
 }
 
 TEST_F(PanelsTest, OkWithoutAnOptionPlaysTuneSevenTwentyTimes)
@@ -110,7 +110,7 @@ TEST_F(PanelsTest, ChosenOptionIsSharedWithTheOtherScreen)
     clickOn(part(one, "optMuziek", 6));  // "regendansje"
     EXPECT_EQ(part<QRadioButton>(one, "optMuziek", 6)->text(), QStringLiteral("regendansje"));
     EXPECT_TRUE(part<QRadioButton>(one, "optMuziek", 6)->isChecked());
-    EXPECT_EQ(QString::fromStdString(game_.settings.txtMuziek), QStringLiteral("6"));
+    EXPECT_EQ(game_.settings.chosenTune, 6);
     clickOn(part(one, "cmdMuziekKeuze"));
     EXPECT_TRUE(player_->fileName.ends_with("/Geluid/singingrain.mid"));
     EXPECT_EQ(player_->playCount, 20);
@@ -211,7 +211,7 @@ TEST_F(PanelsTest, IndicatorsScaleWithTheirTextAndTakeAClickNearTheirEdge)
             EXPECT_NE(button->isChecked(), before);
         }
         EXPECT_FALSE(game_.settings.soundEffects);
-        EXPECT_EQ(game_.settings.txtMuziek, "1");
+        EXPECT_EQ(game_.settings.chosenTune, 1);
     }
 }
 

@@ -43,24 +43,24 @@ protected:
 
 TEST_F(MuziekTest, ChosenTuneIsPlayedTwentyTimes)
 {
-    const struct { const char* txtMuziek; const char* file; } cases[] = {
-        {"1", "wilucome.mid"}, {"2", "ballet.mid"}, {"3", "highreel.mid"}, {"4", "furelise2.mid"},
-        {"5", "duits.mid"}, {"6", "singingrain.mid"}, {"7", "pipeswed.mid"}, {"8", "cooleys.mid"},
+    const struct { int chosenTune; const char* file; } cases[] = {
+        {1, "wilucome.mid"}, {2, "ballet.mid"}, {3, "highreel.mid"}, {4, "furelise2.mid"},
+        {5, "duits.mid"}, {6, "singingrain.mid"}, {7, "pipeswed.mid"}, {8, "cooleys.mid"},
     };
     for (const auto& c : cases) {
         player.calls.clear();
-        PlayChosenMusic(player, folders, c.txtMuziek);
+        PlayChosenMusic(player, folders, c.chosenTune);
         EXPECT_EQ(player.calls, (Calls{"stop", "file " + inProgramFolder(c.file), "count 20", "play"}))
-            << "tune " << c.txtMuziek;
+            << "tune " << c.chosenTune;
     }
 }
 
 TEST_F(MuziekTest, NumberWithoutTuneKeepsTheFile)
 {
-    for (const char* txtMuziek : {"9", "0", "", "zeven"}) {
+    for (int chosenTune : {9, 0, -1}) {
         player.calls.clear();
-        PlayChosenMusic(player, folders, txtMuziek);
-        EXPECT_EQ(player.calls, (Calls{"stop", "count 20", "play"})) << '"' << txtMuziek << '"';
+        PlayChosenMusic(player, folders, chosenTune);
+        EXPECT_EQ(player.calls, (Calls{"stop", "count 20", "play"})) << chosenTune;
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(MuziekTest, TheStartUpTunePlaysOnUntilSwitchedOffOrAnotherIsChosen)
     endPasses(100);
     EXPECT_EQ(player.playState(), PlayState::Playing) << "switched on again, it ended by itself";
 
-    PlayChosenMusic(player, folders, "3");
+    PlayChosenMusic(player, folders, 3);
     endPasses(19);
     EXPECT_EQ(player.playState(), PlayState::Playing);
     endPasses(1);
