@@ -91,9 +91,9 @@ int main(int argc, char** argv)
     click(part(screen.get(), QStringLiteral("cmdStarten")));
     for (int turn = 1; turn <= turns; ++turn) {
         kwibo::TestPeer::on_tmrTijd_timeout(*screen);
-        const std::vector<std::string>& solution = kwibo::TestPeer::turn(*screen).solution();
-        click(part(screen.get(), QStringLiteral("imgDier") + QString::fromStdString(solution[0])));
-        click(part(screen.get(), QStringLiteral("imgDier") + QString::number((std::stoi(solution[0]) + 1) % 9)));
+        const int shown = kwibo::TestPeer::turn(*screen).solution()[0];
+        click(part(screen.get(), QStringLiteral("imgDier") + QString::number(shown)));
+        click(part(screen.get(), QStringLiteral("imgDier") + QString::number((shown + 1) % 9)));
         // The check starts the next turn when its box is closed.
         click(part(screen.get(), QStringLiteral("cmdControleer")));
         if (turn % 100 == 0) {
