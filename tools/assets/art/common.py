@@ -21,15 +21,25 @@ def asset_path(*parts):
     return path
 
 
+def emoji_svg(code):
+    """The Twemoji picture `code` (e.g. "1f420") as SVG text."""
+    with open(os.path.join(EMOJI_DIR, code + ".svg"), encoding="utf-8") as f:
+        return f.read()
+
+
 def render_emoji(code, size, recolour=None):
-    """Renders the Twemoji picture `code` (e.g. "1f420") to an RGBA image of size x size.
+    """Renders the Twemoji picture `code` to an RGBA image of size x size.
 
     `recolour` maps fill colours of the SVG ("#99AAB5") to new ones before rendering.
     """
-    with open(os.path.join(EMOJI_DIR, code + ".svg"), encoding="utf-8") as f:
-        svg = f.read()
+    svg = emoji_svg(code)
     for old, new in (recolour or {}).items():
         svg = svg.replace(old, new).replace(old.lower(), new)
+    return render_svg(svg, size)
+
+
+def render_svg(svg, size):
+    """Renders SVG text to an RGBA image of size x size."""
     with tempfile.TemporaryDirectory() as tmp:
         src = os.path.join(tmp, "in.svg")
         out = os.path.join(tmp, "out.png")

@@ -31,22 +31,26 @@ def hand_pointer():
 
 
 # The window icon: the tropical fish on a blue tile with a darker edge. Sizes
-# below are for the 64-pixel icon; other sizes scale them.
+# below are for the 64-pixel icon; other sizes scale them, down to an edge of
+# one pixel and a margin of two, so that a small tile keeps its edge and the
+# fish stays off it.
 ICON_FISH = "1f420"
 ICON_TILE = (70, 170, 230, 255)
 ICON_EDGE = (30, 90, 150, 255)
 ICON_RADIUS, ICON_EDGE_WIDTH, ICON_FISH_MARGIN = 14, 2, 5
 
 
-def window_icon(side=ICON_SIDE):
+def window_icon(side=ICON_SIDE, fish=None):
+    """The tile at `side` pixels with `fish` on it: a large RGBA rendering, by default the emoji's."""
     scale = side / ICON_SIDE
-    inset, margin = round(scale), round(ICON_FISH_MARGIN * scale)
+    inset, margin = round(scale), max(2, round(ICON_FISH_MARGIN * scale))
+    if fish is None:
+        fish = render_emoji(ICON_FISH, max(256, side * 4))
     icon = Image.new("RGBA", (side, side), (0, 0, 0, 0))
     ImageDraw.Draw(icon).rounded_rectangle((inset, inset, side - 1 - inset, side - 1 - inset),
                                            radius=round(ICON_RADIUS * scale), fill=ICON_TILE,
-                                           outline=ICON_EDGE, width=round(ICON_EDGE_WIDTH * scale))
-    icon.alpha_composite(fit_square(render_emoji(ICON_FISH, max(256, side * 4)), side - 2 * margin, 0),
-                         (margin, margin))
+                                           outline=ICON_EDGE, width=max(1, round(ICON_EDGE_WIDTH * scale)))
+    icon.alpha_composite(fit_square(fish, side - 2 * margin, 0), (margin, margin))
     return icon
 
 

@@ -4,12 +4,15 @@ packaging/icons/hicolor/<size>/apps/<id>.png and a scalable SVG of the same tile
 import os
 import re
 
-from common import EMOJI_DIR, REPO, render_emoji, save_png
+from common import REPO, emoji_svg, render_emoji, render_svg, save_png
 from forms import (ICON_EDGE, ICON_EDGE_WIDTH, ICON_FISH, ICON_FISH_MARGIN, ICON_RADIUS, ICON_SIDE, ICON_TILE,
                    window_icon)
 
 APP_ID = "example.lumoki.kwibo"
-SIZES = [48, 64, 128, 256]
+SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+# Below this side the fish's stripes run together and its eye fades into its
+# body: the smaller icons show a plain fish.
+PLAIN_FISH_BELOW = 32
 ICONS = os.path.join(REPO, "packaging", "icons", "hicolor")
 
 
@@ -28,14 +31,22 @@ def fish_box():
     return left * unit, top * unit, (right - left) * unit, (bottom - top) * unit
 
 
+def plain_fish():
+    """The fish without its stripes and with a larger eye, rendered large."""
+    svg, stripes = re.subn(r'<g fill="#F4900C">.*?</g>', "", emoji_svg(ICON_FISH))
+    svg, eyes = re.subn(r'(<circle [^>]*)r="1\.5"', r'\1r="2.2"', svg)
+    if (stripes, eyes) != (1, 1):
+        raise SystemExit(f"the fish's art has changed: {stripes} stripe groups and {eyes} eyes found, not one each")
+    return render_svg(svg, 256)
+
+
 def rgb(colour):
     return "#%02x%02x%02x" % colour[:3]
 
 
 def scalable_icon():
     """The tile as vector shapes with the fish's own paths inside, in 64 units like the bitmap."""
-    with open(os.path.join(EMOJI_DIR, ICON_FISH + ".svg"), encoding="utf-8") as f:
-        fish = re.sub(r"^<svg[^>]*>|</svg>\s*$", "", f.read().strip())
+    fish = re.sub(r"^<svg[^>]*>|</svg>\s*$", "", emoji_svg(ICON_FISH).strip())
     half = ICON_EDGE_WIDTH / 2
     fish_side = ICON_SIDE - 2 * ICON_FISH_MARGIN
     x, y, width, height = fish_box()
@@ -49,8 +60,9 @@ def scalable_icon():
 
 
 def main():
+    plain = plain_fish()
     for side in SIZES:
-        save_png(window_icon(side), icon_path(f"{side}x{side}", "png"))
+        save_png(window_icon(side, plain if side < PLAIN_FISH_BELOW else None), icon_path(f"{side}x{side}", "png"))
     with open(icon_path("scalable", "svg"), "w", encoding="utf-8") as f:
         f.write(scalable_icon())
 
