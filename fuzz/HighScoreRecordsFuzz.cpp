@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const HighScoreReadResult result = readHighScoreRecords(decodeText(bytes), table);
     if (result.recordsRead < 0 || result.recordsRead > HighScoreTable::kEntryCount)
         std::abort();
-    for (int i = 1; i <= HighScoreTable::kEntryCount; ++i) {
-        if (table.listLine(i).empty() || oneLineName(table.HighNames[i]) != table.HighNames[i])
+    for (int i = 0; i < HighScoreTable::kEntryCount; ++i) {
+        if (table.listLine(i).empty() || oneLineName(table.entries[i].name) != table.entries[i].name)
             std::abort();
     }
 
@@ -49,9 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const HighScoreReadResult again = readHighScoreRecords(decodeText(saved), reloaded);
     if (!again.clean || again.recordsRead != HighScoreTable::kEntryCount)
         std::abort();
-    for (int i = 1; i <= HighScoreTable::kEntryCount; ++i) {
-        if (reloaded.HighNames[i] != asStored(table.HighNames[i]) || reloaded.HighScores[i] != table.HighScores[i]
-            || reloaded.HighTypes[i] != table.HighTypes[i])
+    for (int i = 0; i < HighScoreTable::kEntryCount; ++i) {
+        const HighScoreEntry& before = table.entries[i];
+        const HighScoreEntry& after = reloaded.entries[i];
+        if (after.name != asStored(before.name) || after.score != before.score || after.exercise != before.exercise)
             std::abort();
     }
     return 0;

@@ -119,10 +119,7 @@ HighScoreReadResult readHighScoreRecords(std::string_view text, HighScoreTable& 
             result.clean = false;
             break;
         }
-        const int i = ++result.recordsRead;
-        table.HighNames[i] = record->name;
-        table.HighScores[i] = record->score;
-        table.HighTypes[i] = record->type;
+        table.entries[result.recordsRead++] = {record->name, record->score, record->type};
         result.clean = result.clean && record->clean;
         result.scoresInRange = result.scoresInRange && record->scoreInRange;
     }
@@ -135,14 +132,13 @@ HighScoreReadResult readHighScoreRecords(std::string_view text, HighScoreTable& 
 std::string formatHighScoreRecords(const HighScoreTable& table)
 {
     std::string text;
-    for (int i = 1; i <= HighScoreTable::kEntryCount; ++i) {
-        std::string name = oneLineName(table.HighNames[i]);
+    for (const HighScoreEntry& entry : table.entries) {
+        std::string name = oneLineName(entry.name);
         for (char& c : name) {
             if (c == '"')
                 c = '\'';
         }
-        text += '"' + name + "\"," + formatScoreNumber(table.HighScores[i]) + ','
-                + formatScoreNumber(table.HighTypes[i]) + "\r\n";
+        text += '"' + name + "\"," + formatScoreNumber(entry.score) + ',' + formatScoreNumber(entry.exercise) + "\r\n";
     }
     return encodeText(text);
 }

@@ -5,55 +5,37 @@
 
 #include <algorithm>
 #include <charconv>
-#include <vector>
 
 namespace kwibo {
 
 bool HighScoreTable::InsertScore(std::string& playerName, double score, int exerciseType)
 {
     playerName = playerNameOrDefault(playerName);
-    if (!(score > HighScores[kEntryCount]))
+    if (!(score > entries.back().score))
         return false;
-    int place = 1;
-    while (!(score > HighScores[place]))
+    auto place = entries.begin();
+    while (!(score > place->score))
         ++place;
-    for (int i = kEntryCount; i > place; --i) {
-        HighNames[i] = HighNames[i - 1];
-        HighScores[i] = HighScores[i - 1];
-        HighTypes[i] = HighTypes[i - 1];
-    }
-    HighNames[place] = playerName;
-    HighScores[place] = score;
-    HighTypes[place] = exerciseType;
+    std::move_backward(place, entries.end() - 1, entries.end());
+    *place = {playerName, score, static_cast<double>(exerciseType)};
     return true;
 }
 
 void HighScoreTable::orderByScore(int count)
 {
-    struct Entry {
-        std::string name;
-        double score;
-        double type;
-    };
-    std::vector<Entry> entries;
-    for (int i = 1; i <= count; ++i)
-        entries.push_back({std::move(HighNames[i]), HighScores[i], HighTypes[i]});
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.score > b.score; });
-    for (int i = 1; i <= count; ++i) {
-        HighNames[i] = std::move(entries[i - 1].name);
-        HighScores[i] = entries[i - 1].score;
-        HighTypes[i] = entries[i - 1].type;
-    }
+    std::stable_sort(entries.begin(), entries.begin() + count,
+                     [](const HighScoreEntry& a, const HighScoreEntry& b) { return a.score > b.score; });
 }
 
 std::string HighScoreTable::listLine(int i) const
 {
-    return listLine(i, HighNames[i]);
+    return listLine(i, entries[i].name);
 }
 
 std::string HighScoreTable::listLine(int i, std::string_view shownName, std::size_t nameWidth) const
 {
-    std::string line = std::to_string(i) + (i < 10 ? ". " : ".");
+    const int place = i + 1;
+    std::string line = std::to_string(place) + (place < 10 ? ". " : ".");
     const std::size_t nameLength = characterCount(shownName);
     if (nameLength <= nameWidth) {
         line += shownName;
@@ -63,10 +45,10 @@ std::string HighScoreTable::listLine(int i, std::string_view shownName, std::siz
         line += "\xE2\x80\xA6";  // "…"
     }
     std::size_t scoreWidth = 0;
-    for (int entry = 1; entry <= kEntryCount; ++entry)
-        scoreWidth = std::max(scoreWidth, formatScoreNumber(HighScores[entry]).size());
-    const std::string score = formatScoreNumber(HighScores[i]);
-    line += "  " + score + std::string(scoreWidth - score.size(), ' ') + "    " + formatScoreNumber(HighTypes[i]);
+    for (const HighScoreEntry& entry : entries)
+        scoreWidth = std::max(scoreWidth, formatScoreNumber(entry.score).size());
+    const std::string score = formatScoreNumber(entries[i].score);
+    line += "  " + score + std::string(scoreWidth - score.size(), ' ') + "    " + formatScoreNumber(entries[i].exercise);
     return line;
 }
 

@@ -8,8 +8,16 @@
 
 namespace kwibo {
 
-// The ten best running scores, entry 1 the best; index 0 is never used.
-// Among equal scores the entry that came in first stays above.
+// One line of the top 10. An empty entry has no name and scores 0 on exercise 0.
+struct HighScoreEntry {
+    std::string name;  // UTF-8
+    double score = 0;
+    double exercise = 0;  // 1 or 2: the exercise the score was made on
+    bool operator==(const HighScoreEntry&) const = default;
+};
+
+// The ten best running scores, entry 0 the best. Among equal scores the entry
+// that came in first stays above.
 struct HighScoreTable {
     static constexpr int kEntryCount = 10;
     // The characters a name takes in a top-10 list line.
@@ -18,20 +26,18 @@ struct HighScoreTable {
     static constexpr double kLowestScore = 0;
     static constexpr double kHighestScore = std::numeric_limits<int>::max();
 
-    std::array<std::string, kEntryCount + 1> HighNames{};  // UTF-8
-    std::array<double, kEntryCount + 1> HighScores{};
-    std::array<double, kEntryCount + 1> HighTypes{};
+    std::array<HighScoreEntry, kEntryCount> entries{};
 
-    // Enters a running score when it beats entry 10; an equal score goes below
+    // Enters a running score when it beats the last entry; an equal score goes below
     // the entries it ties with. An empty player name becomes "vriendje" and is
     // written back. Returns whether the score entered.
     bool InsertScore(std::string& playerName, double score, int exerciseType);
 
-    // Orders entries 1..count by score, highest first, as InsertScore needs
-    // them; equal scores keep their order.
+    // Orders the first `count` entries by score, highest first, as
+    // InsertScore needs them; equal scores keep their order.
     void orderByScore(int count);
 
-    // The top-10 list line of entry i (1..10): "1. ", the name in 25
+    // The top-10 list line of entry i (0..9): its place ("1. "), the name in 25
     // characters, two blanks, the score padded with blanks to the width of
     // the table's widest, four blanks, type. A shorter name is padded with
     // blanks, a longer one keeps its first 24 characters and "…", so that

@@ -64,7 +64,7 @@ QString scoreRowText(const HighScoreTable& table, int i, const QFontMetrics& met
 {
     // The name always starts after "1. " or "10.".
     constexpr int kNameStart = 3;
-    const QString name = QString::fromStdString(table.HighNames[i]);
+    const QString name = QString::fromStdString(table.entries[i].name);
     const bool isolate = mayReorderTheRow(name);
     const auto row = [&](const QString& shown, std::size_t nameWidth) {
         QString text = QString::fromStdString(table.listLine(i, shown.toStdString(), nameWidth));
@@ -174,7 +174,7 @@ void showScoreLines(QListWidget& list, const HighScoreTable& table)
     const int textMargin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
     const int room = list.contentsRect().width() - 2 * textMargin;
     list.clear();
-    for (int i = 1; i <= HighScoreTable::kEntryCount; ++i)
+    for (int i = 0; i < HighScoreTable::kEntryCount; ++i)
         list.addItem(scoreRowText(table, i, list.fontMetrics(), room));
 }
 

@@ -407,7 +407,7 @@ TEST_F(CheckTest, EachScreenRecordsItsOwnExerciseTypeWhileTheOtherIsLoaded)
 
     checkWithJuist();
 
-    EXPECT_EQ(game_.scores.table().listLine(1), "1. Anna" + std::string(21, ' ') + "  1    1");
+    EXPECT_EQ(game_.scores.table().listLine(0), "1. Anna" + std::string(21, ' ') + "  1    1");
 }
 
 TEST_F(CheckTest, AnEmptyNameIsRecordedAsVriendje)
@@ -420,7 +420,7 @@ TEST_F(CheckTest, AnEmptyNameIsRecordedAsVriendje)
     checkWithJuist();
 
     EXPECT_EQ(game_.PlayerName, QStringLiteral("vriendje"));
-    EXPECT_EQ(game_.scores.table().listLine(1), "1. vriendje" + std::string(17, ' ') + "  2    1");
+    EXPECT_EQ(game_.scores.table().listLine(0), "1. vriendje" + std::string(17, ' ') + "  2    1");
 }
 
 TEST_F(CheckTest, AFileThatCannotBeWrittenWarnsOnceAndPlayGoesOn)

@@ -269,7 +269,7 @@ TEST_F(ScoresScreenTest, NameTooWideIsShortenedOnScreenOnly)
     EXPECT_LE(list->fontMetrics().horizontalAdvance(text), rowRect.width());
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("2. Bram") + QString(21, ' ') + "  30    2");
 
-    EXPECT_EQ(game_.scores.table().HighNames[1], longName);
+    EXPECT_EQ(game_.scores.table().entries[0].name, longName);
     EXPECT_EQ(fixtures::readFile(scoreFile()), file);
 }
 

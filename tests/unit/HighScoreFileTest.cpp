@@ -49,11 +49,8 @@ protected:
     static HighScoreTable prefilledTable()
     {
         HighScoreTable table;
-        for (int i = 1; i <= 10; ++i) {
-            table.HighNames[i] = "old" + std::to_string(i);
-            table.HighScores[i] = 50 - i;
-            table.HighTypes[i] = 2;
-        }
+        for (int i = 0; i < 10; ++i)
+            table.entries[i] = {"old" + std::to_string(i + 1), 49.0 - i, 2};
         return table;
     }
 
@@ -70,9 +67,9 @@ TEST_F(HighScoreFileTest, PathLiesInTheDataFolderOfTheProgram)
 TEST_F(HighScoreFileTest, SavesTheExactRecords)
 {
     HighScoreTable table;
-    table.HighNames[1] = "vriendje";
-    table.HighScores[1] = 12;
-    table.HighTypes[1] = 1;
+    table.entries[0].name = "vriendje";
+    table.entries[0].score = 12;
+    table.entries[0].exercise = 1;
     HighScoreFile file(path, warnings);
     ASSERT_TRUE(file.save(table));
     EXPECT_EQ(readFile(path), "\"vriendje\",12,1\r\n" + repeat(EmptyRecord, 9));
@@ -86,9 +83,7 @@ TEST_F(HighScoreFileTest, NamesSurviveSaveAndLoad)
     HighScoreTable table;
     const std::string names[] = {"Jan, Piet", "  Anna  Bo ", "Zo\xC3\xAB", "Ot\"to", "a,b,c"};
     for (int i = 0; i < 5; ++i) {
-        table.HighNames[i + 1] = names[i];
-        table.HighScores[i + 1] = 9 - i;
-        table.HighTypes[i + 1] = 1 + i % 2;
+        table.entries[i] = {names[i], 9.0 - i, 1.0 + i % 2};
     }
     HighScoreFile file(path, warnings);
     ASSERT_TRUE(file.save(table));
@@ -96,23 +91,21 @@ TEST_F(HighScoreFileTest, NamesSurviveSaveAndLoad)
 
     HighScoreTable loaded;
     EXPECT_TRUE(file.load(loaded));
-    table.HighNames[4] = "Ot'to";
-    EXPECT_EQ(loaded.HighNames, table.HighNames);
-    EXPECT_EQ(loaded.HighScores, table.HighScores);
-    EXPECT_EQ(loaded.HighTypes, table.HighTypes);
+    table.entries[3].name = "Ot'to";
+    EXPECT_EQ(loaded.entries, table.entries);
 }
 
 TEST_F(HighScoreFileTest, NamesOutsideWindows1252AreSavedAsUtf8)
 {
     HighScoreTable table;
-    table.HighNames[1] = "Zo\xC3\xAB";
-    table.HighNames[2] = "\xC5\x81ukasz";
+    table.entries[0].name = "Zo\xC3\xAB";
+    table.entries[1].name = "\xC5\x81ukasz";
     HighScoreFile file(path, warnings);
     ASSERT_TRUE(file.save(table));
     EXPECT_EQ(readFile(path).substr(0, 9), "\"Zo\xC3\xAB\",0,");
     HighScoreTable loaded;
     file.load(loaded);
-    EXPECT_EQ(loaded.HighNames, table.HighNames);
+    EXPECT_EQ(loaded.entries, table.entries);
 }
 
 TEST_F(HighScoreFileTest, MissingOrEmptyFileLeavesTheEntriesAsTheyWere)
@@ -123,8 +116,7 @@ TEST_F(HighScoreFileTest, MissingOrEmptyFileLeavesTheEntriesAsTheyWere)
             writeFile(path, "");
         HighScoreTable table = prefilledTable();
         EXPECT_TRUE(file.load(table)) << "empty " << empty;
-        EXPECT_EQ(table.HighNames, prefilledTable().HighNames) << "empty " << empty;
-        EXPECT_EQ(table.HighScores, prefilledTable().HighScores) << "empty " << empty;
+        EXPECT_EQ(table.entries, prefilledTable().entries) << "empty " << empty;
     }
     fs::remove(path);
     ASSERT_TRUE(file.save(HighScoreTable{}));
@@ -137,12 +129,12 @@ TEST_F(HighScoreFileTest, FewerRecordsFillTheFirstEntries)
     HighScoreTable table = prefilledTable();
     HighScoreFile file(path, warnings);
     EXPECT_TRUE(file.load(table));
-    EXPECT_EQ(table.HighNames[1], "Bo");
-    EXPECT_EQ(table.HighScores[1], 8);
-    EXPECT_EQ(table.HighTypes[1], 2);
-    EXPECT_EQ(table.HighNames[2], "Al");
-    EXPECT_EQ(table.HighNames[3], "old3");
-    EXPECT_EQ(table.HighScores[10], 40);
+    EXPECT_EQ(table.entries[0].name, "Bo");
+    EXPECT_EQ(table.entries[0].score, 8);
+    EXPECT_EQ(table.entries[0].exercise, 2);
+    EXPECT_EQ(table.entries[1].name, "Al");
+    EXPECT_EQ(table.entries[2].name, "old3");
+    EXPECT_EQ(table.entries[9].score, 40);
 }
 
 TEST_F(HighScoreFileTest, RecordsPastTheTenthAreIgnoredAndTheOriginalIsKept)
@@ -154,8 +146,8 @@ TEST_F(HighScoreFileTest, RecordsPastTheTenthAreIgnoredAndTheOriginalIsKept)
     HighScoreTable table;
     HighScoreFile file(path, warnings);
     EXPECT_FALSE(file.load(table));
-    EXPECT_EQ(table.HighNames[10], "p10");
-    EXPECT_EQ(table.HighScores[10], 10);
+    EXPECT_EQ(table.entries[9].name, "p10");
+    EXPECT_EQ(table.entries[9].score, 10);
 
     ASSERT_TRUE(file.save(table));
     EXPECT_EQ(readFile(path.string() + ".bak"), original);
@@ -177,20 +169,21 @@ TEST_F(HighScoreFileTest, HandEditedLinesAreReadLeniently)
     EXPECT_FALSE(file.load(table));
 
     // Ordered by score, as every table is when it is read.
-    const struct { int entry; const char* name; double score; double type; } expected[] = {
+    const struct { int place; const char* name; double score; double type; } expected[] = {
         {1, "Anna", 7, 1}, {2, "Bo Peep", 5, 2}, {3, "Dirk", 3, 0}, {4, "Cas", 0, 1}, {5, "old5", 45, 2},
     };
     for (const auto& e : expected) {
-        EXPECT_EQ(table.HighNames[e.entry], e.name) << "entry " << e.entry;
-        EXPECT_EQ(table.HighScores[e.entry], e.score) << "entry " << e.entry;
-        EXPECT_EQ(table.HighTypes[e.entry], e.type) << "entry " << e.entry;
+        const HighScoreEntry& entry = table.entries[e.place - 1];
+        EXPECT_EQ(entry.name, e.name) << "place " << e.place;
+        EXPECT_EQ(entry.score, e.score) << "place " << e.place;
+        EXPECT_EQ(entry.exercise, e.type) << "place " << e.place;
     }
 
     // The first save keeps the hand edit; later saves of a clean file leave that copy alone.
     ASSERT_TRUE(file.save(table));
     EXPECT_EQ(readFile(path.string() + ".bak"), original);
     EXPECT_TRUE(file.load(table));
-    table.HighScores[1] = 99;
+    table.entries[0].score = 99;
     ASSERT_TRUE(file.save(table));
     EXPECT_EQ(readFile(path.string() + ".bak"), original);
 }
@@ -231,12 +224,12 @@ TEST(HighScoreRecords, EveryNameIsOneRecordThatReadsBackAsOne)
     };
     for (const auto& c : cases) {
         HighScoreTable table;
-        table.HighNames[1] = c.name;
-        table.HighScores[1] = 7;
-        table.HighTypes[1] = 1;
-        table.HighNames[2] = "Bo";
-        table.HighScores[2] = 5;
-        table.HighTypes[2] = 2;
+        table.entries[0].name = c.name;
+        table.entries[0].score = 7;
+        table.entries[0].exercise = 1;
+        table.entries[1].name = "Bo";
+        table.entries[1].score = 5;
+        table.entries[1].exercise = 2;
         const std::string bytes = formatHighScoreRecords(table);
         EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 10) << c.what;
         EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 10) << c.what;
@@ -246,11 +239,11 @@ TEST(HighScoreRecords, EveryNameIsOneRecordThatReadsBackAsOne)
         const HighScoreReadResult result = readHighScoreRecords(decodeText(bytes), loaded);
         EXPECT_TRUE(result.clean) << c.what;
         EXPECT_EQ(result.recordsRead, 10) << c.what;
-        EXPECT_EQ(loaded.HighNames[1], c.stored) << c.what;
-        EXPECT_EQ(loaded.HighScores[1], 7) << c.what;
-        EXPECT_EQ(loaded.HighNames[2], "Bo") << c.what;
-        EXPECT_EQ(loaded.HighScores[2], 5) << c.what;
-        EXPECT_EQ(loaded.HighScores[3], 0) << c.what;
+        EXPECT_EQ(loaded.entries[0].name, c.stored) << c.what;
+        EXPECT_EQ(loaded.entries[0].score, 7) << c.what;
+        EXPECT_EQ(loaded.entries[1].name, "Bo") << c.what;
+        EXPECT_EQ(loaded.entries[1].score, 5) << c.what;
+        EXPECT_EQ(loaded.entries[2].score, 0) << c.what;
     }
 }
 
@@ -270,12 +263,13 @@ TEST(HighScoreRecords, RecordsAreReadHighestFirstWithEqualScoresInFileOrder)
     };
     for (const auto& c : cases) {
         HighScoreTable table;
-        for (int i = 1; i <= 10; ++i)
-            table.HighNames[i] = "old" + std::to_string(i);
+        for (int i = 0; i < 10; ++i)
+            table.entries[i].name = "old" + std::to_string(i + 1);
         readHighScoreRecords(c.text, table);
-        EXPECT_EQ(std::vector<std::string>(table.HighNames.begin() + 1, table.HighNames.begin() + 1 + c.names.size()),
-                  c.names)
-            << c.what;
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < c.names.size(); ++i)
+            names.push_back(table.entries[i].name);
+        EXPECT_EQ(names, c.names) << c.what;
     }
 }
 
@@ -289,7 +283,7 @@ TEST(HighScoreRecords, ScoresNoGameCanMakeAreBroughtWithinRange)
         HighScoreTable table;
         const HighScoreReadResult result =
             readHighScoreRecords("\"Anna\"," + std::string(c.field) + ",1\r\n", table);
-        EXPECT_EQ(table.HighScores[1], c.score) << c.field;
+        EXPECT_EQ(table.entries[0].score, c.score) << c.field;
         EXPECT_EQ(result.scoresInRange, c.inRange) << c.field;
         EXPECT_EQ(result.clean, c.inRange) << c.field;
     }
@@ -299,9 +293,9 @@ TEST(HighScoreRecords, ReaderKeepsAtMost255CharactersOfAName)
 {
     HighScoreTable table;
     readHighScoreRecords("\"" + std::string(1000, 'x') + "\",5,1\r\nloose\tname,3,2\r\n", table);
-    EXPECT_EQ(table.HighNames[1], std::string(255, 'x'));
-    EXPECT_EQ(table.HighScores[1], 5);
-    EXPECT_EQ(table.HighNames[2], "loose name");
+    EXPECT_EQ(table.entries[0].name, std::string(255, 'x'));
+    EXPECT_EQ(table.entries[0].score, 5);
+    EXPECT_EQ(table.entries[1].name, "loose name");
 }
 
 TEST_F(HighScoreFileTest, TableLargerThan64KiBIsReadUpToTheBoundWithOneWarning)
@@ -322,7 +316,7 @@ TEST_F(HighScoreFileTest, TableLargerThan64KiBIsReadUpToTheBoundWithOneWarning)
     const std::string warnings = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
     EXPECT_NE(warnings.find("scores1.dat"), std::string::npos) << warnings;
-    EXPECT_EQ(table.HighNames[10], "p10");
+    EXPECT_EQ(table.entries[9].name, "p10");
 
     // The next save keeps the whole original beside the new table.
     ASSERT_TRUE(file.save(table));
@@ -347,10 +341,12 @@ TEST_F(HighScoreFileTest, NewScoresEnterATableWhoseFileWasNotHighestFirst)
         ASSERT_TRUE(file.save(table));
     }
     file.load(table);
-    const std::vector<std::string> names(table.HighNames.begin() + 1, table.HighNames.end());
+    std::vector<std::string> names;
+    for (const HighScoreEntry& entry : table.entries)
+        names.push_back(entry.name);
     EXPECT_EQ(names,
               (std::vector<std::string>{"Op9", "Op8", "Op7", "Kim7", "Op6", "Op5", "Kim5", "Op4", "Op3", "Op2"}));
-    EXPECT_EQ(table.listLine(1).substr(0, 6), "1. Op9");
+    EXPECT_EQ(table.listLine(0).substr(0, 6), "1. Op9");
 }
 
 TEST_F(HighScoreFileTest, ScoresOutOfRangeAreSavedWithinItAfterOneWarning)
@@ -401,8 +397,8 @@ TEST_F(HighScoreFileTest, ByteOrderMarkIsNotPartOfTheFirstName)
     HighScoreTable table;
     HighScoreFile file(path, warnings);
     EXPECT_TRUE(file.load(table));
-    EXPECT_EQ(table.HighNames[1], "Anna");
-    EXPECT_EQ(table.HighNames[2], "Zo\xC3\xAB");
+    EXPECT_EQ(table.entries[0].name, "Anna");
+    EXPECT_EQ(table.entries[1].name, "Zo\xC3\xAB");
     ASSERT_TRUE(file.save(table));
     EXPECT_EQ(readFile(path).substr(0, 15), "\"Anna\",7,1\r\n\"Zo");
 }
@@ -416,9 +412,9 @@ TEST_F(HighScoreFileTest, SaveThroughASymbolicLinkReplacesItsTargetAndKeepsTheLi
     HighScoreFile file(path, warnings);
     HighScoreTable table;
     ASSERT_TRUE(file.load(table));
-    EXPECT_EQ(table.HighNames[1], "Bo");
-    table.HighNames[2] = "Al";
-    table.HighScores[2] = 3;
+    EXPECT_EQ(table.entries[0].name, "Bo");
+    table.entries[1].name = "Al";
+    table.entries[1].score = 3;
     ASSERT_TRUE(file.save(table));
 
     EXPECT_TRUE(fs::is_symlink(path));
@@ -447,7 +443,7 @@ TEST_F(HighScoreFileTest, ReadOnlyFileIsLeftAloneWhateverThePrivileges)
     writeFile(path, original);
     fs::permissions(path, fs::perms(0444));
     HighScoreTable table;
-    table.HighScores[1] = 99;
+    table.entries[0].score = 99;
     EXPECT_FALSE(HighScoreFile(path, warnings).save(table));
     EXPECT_EQ(readFile(path), original);
     EXPECT_EQ(fs::status(path).permissions(), fs::perms(0444));
@@ -481,8 +477,8 @@ TEST_F(HighScoreFileTest, WritableFileInAReadOnlyFolderIsRewrittenInPlace)
                         "HighScoreSaveRoute and FileBytes.Overwrite* cover this route";
 
     HighScoreTable table;
-    table.HighNames[1] = "Al";
-    table.HighScores[1] = 99;
+    table.entries[0].name = "Al";
+    table.entries[0].score = 99;
     ASSERT_TRUE(HighScoreFile(path, warnings).save(table));
     EXPECT_EQ(readFile(path), "\"Al\",99,0\r\n" + repeat(EmptyRecord, 9));
     struct stat after {};
@@ -498,7 +494,7 @@ TEST_F(HighScoreFileTest, FullDiskLeavesTheOldFileIntact)
     const std::string original = "\"Bo\",8,2\r\n";
     writeFile(path, original);
     HighScoreTable table;
-    table.HighScores[1] = 99;
+    table.entries[0].score = 99;
     bool saved = true;
     {
         const FileSizeLimit limit(40);
@@ -556,18 +552,18 @@ TEST_F(HighScoreFileTest, OnAFullDiskTheTableWinsOverItsBackup)
     HighScoreFile file(table, warnings);
     HighScoreTable loaded;
     ASSERT_FALSE(file.load(loaded)) << "a hand-edited table asks for a copy";
-    loaded.HighNames[2] = "Al";
-    loaded.HighScores[2] = 3;
+    loaded.entries[1].name = "Al";
+    loaded.entries[1].score = 3;
     ASSERT_TRUE(file.save(loaded));
     EXPECT_EQ(readFile(table), "\"Bo Peep\",8,2\r\n\"Al\",3,0\r\n" + repeat(EmptyRecord, 8));
     EXPECT_FALSE(fs::exists(backup)) << "no copy where it does not fit";
-    loaded.HighScores[2] = 4;
+    loaded.entries[1].score = 4;
     ASSERT_TRUE(file.save(loaded)) << "later saves still fit";
 
     // A copy kept earlier gives way when the table needs its room.
     writeFile(backup, handEdited);
     disk.fillUpTo(0);
-    loaded.HighScores[2] = 5;
+    loaded.entries[1].score = 5;
     ASSERT_TRUE(file.save(loaded));
     EXPECT_EQ(readFile(table).substr(0, 25), "\"Bo Peep\",8,2\r\n\"Al\",5,0\r\n");
     EXPECT_FALSE(fs::exists(backup));

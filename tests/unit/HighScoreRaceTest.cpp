@@ -45,7 +45,7 @@ HighScoreTable tableOfTheLog(const fs::path& log)
 
 bool sameRecords(const HighScoreTable& a, const HighScoreTable& b)
 {
-    return a.HighNames == b.HighNames && a.HighScores == b.HighScores;
+    return a.entries == b.entries;
 }
 
 void writeCounts(const fs::path& file, int first, int second)
@@ -158,10 +158,9 @@ TEST(HighScoreRace, TwoCopiesSavingAtOnceKeepEveryRecordAndReadersSeeWholeTables
     HighScoreTable final;
     EXPECT_TRUE(HighScoreFile(table, warnings).load(final));
     const HighScoreTable expected = tableOfTheLog(log);
-    EXPECT_EQ(final.HighNames, expected.HighNames);
-    EXPECT_EQ(final.HighScores, expected.HighScores);
-    EXPECT_EQ(final.HighScores[1], 2 * kSavesPerCopy);
-    EXPECT_EQ(final.HighScores[10], 2 * kSavesPerCopy - 9);
+    EXPECT_EQ(final.entries, expected.entries);
+    EXPECT_EQ(final.entries[0].score, 2 * kSavesPerCopy);
+    EXPECT_EQ(final.entries[9].score, 2 * kSavesPerCopy - 9);
     std::ifstream in(log);
     std::stringstream logText;
     logText << in.rdbuf();

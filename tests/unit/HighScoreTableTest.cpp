@@ -12,17 +12,17 @@ namespace {
 HighScoreTable descendingTable()
 {
     HighScoreTable table;
-    for (int i = 1; i <= 10; ++i) {
-        table.HighNames[i] = "e" + std::to_string(i);
-        table.HighScores[i] = 110 - 10 * i;
-        table.HighTypes[i] = 1;
-    }
+    for (int i = 0; i < 10; ++i)
+        table.entries[i] = {"e" + std::to_string(i + 1), 100.0 - 10 * i, 1};
     return table;
 }
 
 std::vector<std::string> namesOf(const HighScoreTable& table)
 {
-    return {table.HighNames.begin() + 1, table.HighNames.end()};
+    std::vector<std::string> names;
+    for (const HighScoreEntry& entry : table.entries)
+        names.push_back(entry.name);
+    return names;
 }
 
 TEST(HighScoreTable, InsertsAtItsPlaceWithTiesBelow)
@@ -54,15 +54,15 @@ TEST(HighScoreTable, InsertsAtItsPlaceWithTiesBelow)
 TEST(HighScoreTable, InsertedEntryCarriesScoreAndTypeAndMovesTheRestWhole)
 {
     HighScoreTable table = descendingTable();
-    table.HighTypes[5] = 2;
+    table.entries[4].exercise = 2;
     std::string name = "Zo\xC3\xAB";
     ASSERT_TRUE(table.InsertScore(name, 70, 2));
-    EXPECT_EQ(table.HighScores[5], 70);
-    EXPECT_EQ(table.HighTypes[5], 2);
-    EXPECT_EQ(table.HighNames[6], "e5");
-    EXPECT_EQ(table.HighScores[6], 60);
-    EXPECT_EQ(table.HighTypes[6], 2);
-    EXPECT_EQ(table.HighScores[10], 20);
+    EXPECT_EQ(table.entries[4].score, 70);
+    EXPECT_EQ(table.entries[4].exercise, 2);
+    EXPECT_EQ(table.entries[5].name, "e5");
+    EXPECT_EQ(table.entries[5].score, 60);
+    EXPECT_EQ(table.entries[5].exercise, 2);
+    EXPECT_EQ(table.entries[9].score, 20);
 }
 
 TEST(HighScoreTable, EmptyPlayerNameBecomesVriendje)
@@ -71,7 +71,7 @@ TEST(HighScoreTable, EmptyPlayerNameBecomesVriendje)
     std::string name;
     ASSERT_TRUE(table.InsertScore(name, 3, 1));
     EXPECT_EQ(name, "vriendje");
-    EXPECT_EQ(table.HighNames[1], "vriendje");
+    EXPECT_EQ(table.entries[0].name, "vriendje");
 
     std::string unchanged;
     EXPECT_FALSE(table.InsertScore(unchanged, 0, 1));
@@ -81,26 +81,26 @@ TEST(HighScoreTable, EmptyPlayerNameBecomesVriendje)
 TEST(HighScoreTable, ListLinesKeepTheirColumns)
 {
     HighScoreTable table;
-    table.HighNames[1] = "vriendje";
-    table.HighScores[1] = 12;
-    table.HighTypes[1] = 1;
-    table.HighNames[2] = "Zo\xC3\xAB";
-    table.HighScores[2] = 7;
-    table.HighTypes[2] = 2;
-    table.HighNames[3] = "Annemarie Van Den Broecke!";  // 26 characters
-    table.HighScores[3] = 5;
-    table.HighTypes[3] = 2;
-    table.HighScores[4] = 2.5;
-    table.HighNames[5] = "Annemarie Sophie van den Broeck";  // 31 characters
-    table.HighScores[5] = 3;
-    table.HighTypes[5] = 1;
-    table.HighNames[6] = "Zo\xC3\xAB" + std::string(252, 'x');  // 255 characters
-    table.HighScores[6] = 2;
-    table.HighTypes[6] = 2;
+    table.entries[0].name = "vriendje";
+    table.entries[0].score = 12;
+    table.entries[0].exercise = 1;
+    table.entries[1].name = "Zo\xC3\xAB";
+    table.entries[1].score = 7;
+    table.entries[1].exercise = 2;
+    table.entries[2].name = "Annemarie Van Den Broecke!";  // 26 characters
+    table.entries[2].score = 5;
+    table.entries[2].exercise = 2;
+    table.entries[3].score = 2.5;
+    table.entries[4].name = "Annemarie Sophie van den Broeck";  // 31 characters
+    table.entries[4].score = 3;
+    table.entries[4].exercise = 1;
+    table.entries[5].name = "Zo\xC3\xAB" + std::string(252, 'x');  // 255 characters
+    table.entries[5].score = 2;
+    table.entries[5].exercise = 2;
 
     // The widest score, "2.5", sets where every type stands.
     const std::string blanks25(25, ' ');
-    const struct { int entry; std::string line; } cases[] = {
+    const struct { int place; std::string line; } cases[] = {
         {1, "1. vriendje" + std::string(17, ' ') + "  12     1"},
         {2, "2. Zo\xC3\xAB" + std::string(22, ' ') + "  7      2"},
         {3, "3. Annemarie Van Den Broeck\xE2\x80\xA6  5      2"},
@@ -111,12 +111,12 @@ TEST(HighScoreTable, ListLinesKeepTheirColumns)
         {10, "10." + blanks25 + "  0      0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(table.listLine(c.entry), c.line) << "entry " << c.entry;
-    EXPECT_EQ(table.listLine(1).size(), 38u);
+        EXPECT_EQ(table.listLine(c.place - 1), c.line) << "place " << c.place;
+    EXPECT_EQ(table.listLine(0).size(), 38u);
     // A shortened name shown in its place keeps the columns by its own length.
     std::string shortened = "3. Annemarie\xE2\x80\xA6";
     shortened += std::string(15, ' ') + "  5      2";
-    EXPECT_EQ(table.listLine(3, "Annemarie\xE2\x80\xA6"), shortened);
+    EXPECT_EQ(table.listLine(2, "Annemarie\xE2\x80\xA6"), shortened);
 }
 
 TEST(HighScoreTable, NumbersAreWrittenWithoutBlanksOrNeedlessPoint)

@@ -166,13 +166,13 @@ TEST_F(ScoreFileChoiceTest, NewPerUserTableSavesAndLoadsThroughTheHighScoreFile)
     HighScoreFile file(choose(userFolder()), warnings);
     HighScoreTable table;
     ASSERT_TRUE(file.load(table));
-    EXPECT_EQ(table.HighNames[2], "Meester Bram");
-    table.HighNames[1] = "Sanne";
+    EXPECT_EQ(table.entries[1].name, "Meester Bram");
+    table.entries[0].name = "Sanne";
     ASSERT_TRUE(file.save(table));
 
     HighScoreTable reread;
     ASSERT_TRUE(HighScoreFile(userFolder() / "scores1.dat", warnings).load(reread));
-    EXPECT_EQ(reread.HighNames[1], "Sanne");
+    EXPECT_EQ(reread.entries[0].name, "Sanne");
     EXPECT_EQ(readFile(shipped()), ShippedRecords);
 }
 
@@ -204,7 +204,7 @@ TEST_F(ScoreFileChoiceTest, UnusableHomeLeavesTheShippedTableToShow)
         HighScoreTable table;
         HighScoreFile file(chosen, warnings);
         EXPECT_TRUE(file.load(table));
-        EXPECT_EQ(table.HighNames[1], "Juf Anna");
+        EXPECT_EQ(table.entries[0].name, "Juf Anna");
     }
 }
 
@@ -237,8 +237,8 @@ TEST_F(ScoreFileChoiceTest, AnInstalledTreeIsNeverWrittenWhoeverRunsTheProgram)
         EXPECT_TRUE(file.load(table));
         if (c.expectedUserBytes)
             EXPECT_EQ(readFile(chosen), *c.expectedUserBytes);
-        table.HighNames[1] = "Sanne";
-        table.HighScores[1] = 30;
+        table.entries[0].name = "Sanne";
+        table.entries[0].score = 30;
         ASSERT_TRUE(file.save(table));
         if (c.shippedBytes)
             EXPECT_EQ(readFile(shipped()), *c.shippedBytes) << "the shipped table is never changed";
@@ -267,8 +267,8 @@ TEST_F(ScoreFileChoiceTest, AnInstalledTreeWithoutAUsableHomeKeepsNoTable)
         HighScoreFile file(chosen, warnings);
         HighScoreTable table;
         EXPECT_TRUE(file.load(table)) << "an empty table, read cleanly";
-        EXPECT_EQ(table.HighNames[1], "");
-        table.HighNames[1] = "Sanne";
+        EXPECT_EQ(table.entries[0].name, "");
+        table.entries[0].name = "Sanne";
         EXPECT_FALSE(file.save(table));
         EXPECT_EQ(readFile(shipped()), ShippedRecords) << "the shipped table is never changed";
     }
@@ -317,8 +317,8 @@ TEST_F(ScoreFileChoiceTest, PlayersOwnTableInAReadOnlyHomeIsShownAsItIs)
     HighScoreFile file(chosen, warnings);
     HighScoreTable table;
     EXPECT_TRUE(file.load(table));
-    EXPECT_EQ(table.HighNames[1], "Sanne");
-    table.HighNames[2] = "Bo";
+    EXPECT_EQ(table.entries[0].name, "Sanne");
+    table.entries[1].name = "Bo";
     EXPECT_FALSE(file.save(table)) << "the table is shown, not saved";
     EXPECT_EQ(readFile(own), records);
 }
