@@ -11,7 +11,7 @@
 
 #include "widgets/FrameSurface.h"
 #include "files/HelpFile.h"
-#include "screens/HelpPainting.h"
+#include "rules/HelpPainting.h"
 #include "widgets/Controls.h"
 #include "widgets/Palette.h"
 #include "widgets/Twips.h"

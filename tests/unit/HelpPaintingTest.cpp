@@ -1,4 +1,4 @@
-#include "screens/HelpPainting.h"
+#include "rules/HelpPainting.h"
 
 #include <gtest/gtest.h>
 
