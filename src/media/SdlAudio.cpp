@@ -56,7 +56,8 @@ Mix_Chunk* loadChunk(const std::string& wavImage)
     return stream ? sdl.Mix_LoadWAV_RW(stream, 1) : nullptr;
 }
 
-bool tryOpenAudio()
+// SDL's audio, set up once for the whole run.
+bool initAudio()
 {
     const SdlLibrary& sdl = sdlLibrary();
     if (!sdl.loaded)
@@ -67,10 +68,16 @@ bool tryOpenAudio()
     if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     sdl.Mix_Init(MIX_INIT_MID);
-    if (sdl.Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
-        sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return true;
+}
+
+// The device with the game's volumes and its speech channel, opened at first
+// use and again after each rest.
+bool openMixer()
+{
+    const SdlLibrary& sdl = sdlLibrary();
+    if (sdl.Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferSamples) != 0)
         return false;
-    }
     sdl.Mix_VolumeMusic(kMusicVolume);
     sdl.Mix_Volume(-1, kEffectVolume);
     sdl.Mix_ReserveChannels(kSpeechChannel + 1);
@@ -100,9 +107,24 @@ SdlAudio::~SdlAudio()
 
 bool SdlAudio::open()
 {
-    if (state_ == State::Closed)
-        state_ = tryOpenAudio() ? State::Open : State::Unavailable;
+    if (state_ == State::Closed && !initAudio()) {
+        state_ = State::Unavailable;
+        return false;
+    }
+    if (state_ == State::Closed || state_ == State::Resting)
+        state_ = openMixer() ? State::Open : State::Unavailable;
     return state_ == State::Open;
+}
+
+void SdlAudio::restWhenSilent()
+{
+    const SdlLibrary& sdl = sdlLibrary();
+    // A channel lets go of its sound once the last of it is mixed; closing
+    // plays out what the device still holds, so no sound loses its end.
+    if (state_ != State::Open || loadedTunes_ > 0 || sdl.Mix_Playing(-1) > 0)
+        return;
+    sdl.Mix_CloseAudio();
+    state_ = State::Resting;
 }
 
 void SdlAudio::close()
@@ -122,6 +144,24 @@ void SdlAudio::close()
     state_ = State::Closed;
 }
 
+_Mix_Music* SdlAudio::loadMusic(const std::string& path)
+{
+    if (!open())
+        return nullptr;
+    _Mix_Music* music = sdlLibrary().Mix_LoadMUS(path.c_str());
+    if (music)
+        ++loadedTunes_;
+    return music;
+}
+
+void SdlAudio::freeMusic(_Mix_Music* music)
+{
+    if (!music)
+        return;
+    sdlLibrary().Mix_FreeMusic(music);
+    --loadedTunes_;
+}
+
 SdlMediaPlayer::~SdlMediaPlayer()
 {
     releaseMusic();
@@ -133,7 +173,7 @@ void SdlMediaPlayer::releaseMusic()
     if (!music_)
         return;
     sdl.Mix_HaltMusic();
-    sdl.Mix_FreeMusic(music_);
+    audio_.freeMusic(music_);
     music_ = nullptr;
     loadedName_.clear();
 }
@@ -165,14 +205,18 @@ void SdlMediaPlayer::play()
         releaseMusic();
         // SDL_mixer opens the file itself, and opening a FIFO would block: a
         // tune is only a regular file.
-        if (!fileStamp(fileName_).regular)
+        if (!fileStamp(fileName_).regular) {
+            audio_.restWhenSilent();
             return;
+        }
         // SDL_mixer loads the sound font anew with every tune.
         const std::string font = soundFontFor(fileName_);
         sdl.Mix_SetSoundFonts(font.empty() ? nullptr : font.c_str());
-        music_ = sdl.Mix_LoadMUS(fileName_.c_str());
-        if (!music_)
+        music_ = audio_.loadMusic(fileName_);
+        if (!music_) {
+            audio_.restWhenSilent();
             return;
+        }
         loadedName_ = fileName_;
     }
     sdl.Mix_PlayMusic(music_, playCount_);
@@ -180,9 +224,11 @@ void SdlMediaPlayer::play()
 
 void SdlMediaPlayer::stop()
 {
-    const SdlLibrary& sdl = sdlLibrary();
-    if (music_)
-        sdl.Mix_HaltMusic();
+    // A stopped tune is let go, so the device can rest while the music is
+    // off; play() loads it again, which takes a few milliseconds with the
+    // tune's small font.
+    releaseMusic();
+    audio_.restWhenSilent();
 }
 
 void SdlSoundOutput::playSync(const std::string& wavImage)
@@ -191,8 +237,10 @@ void SdlSoundOutput::playSync(const std::string& wavImage)
     if (wavImage.empty() || !audio_.open())
         return;
     Mix_Chunk* chunk = loadChunk(wavImage);
-    if (!chunk)
+    if (!chunk) {
+        audio_.restWhenSilent();
         return;
+    }
     const int channel = sdl.Mix_PlayChannelTimed(-1, chunk, 0, -1);
     if (channel >= 0) {
         int frequency = 0;
@@ -210,6 +258,7 @@ void SdlSoundOutput::playSync(const std::string& wavImage)
         sdl.Mix_HaltChannel(channel);
     }
     sdl.Mix_FreeChunk(chunk);
+    audio_.restWhenSilent();
 }
 
 SdlSoundOutput::~SdlSoundOutput()
@@ -220,7 +269,7 @@ SdlSoundOutput::~SdlSoundOutput()
 void SdlSoundOutput::speak(const std::vector<std::string>& wavImages)
 {
     const SdlLibrary& sdl = sdlLibrary();
-    stopSpeaking();
+    haltSpeech();
     if (!audio_.open())
         return;
     for (const std::string& image : wavImages) {
@@ -234,11 +283,11 @@ void SdlSoundOutput::speak(const std::vector<std::string>& wavImages)
         speech_.insert(speech_.end(), chunk->abuf, chunk->abuf + chunk->alen);
         sdl.Mix_FreeChunk(chunk);
     }
-    if (speech_.empty())
-        return;
-    speechChunk_ = sdl.Mix_QuickLoad_RAW(speech_.data(), static_cast<Uint32>(speech_.size()));
+    if (!speech_.empty())
+        speechChunk_ = sdl.Mix_QuickLoad_RAW(speech_.data(), static_cast<Uint32>(speech_.size()));
     if (!speechChunk_) {
         speech_ = std::vector<unsigned char>();
+        audio_.restWhenSilent();
         return;
     }
     sdl.Mix_VolumeMusic(kDuckedMusicVolume);
@@ -255,6 +304,12 @@ bool SdlSoundOutput::releaseFinishedSpeech()
 }
 
 void SdlSoundOutput::stopSpeaking()
+{
+    haltSpeech();
+    audio_.restWhenSilent();
+}
+
+void SdlSoundOutput::haltSpeech()
 {
     const SdlLibrary& sdl = sdlLibrary();
     // Halting the channel brings the music back up (channelFinished); the

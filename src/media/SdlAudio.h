@@ -21,16 +21,27 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio();
 
-    // Opens the device on first use. Returns false when there is none; the
-    // game then stays silent.
+    // Opens the device on first use, and again after it rested. Returns
+    // false when there is none; the game then stays silent.
     bool open();
+    // Closes the device while no channel sounds and no tune is loaded: an
+    // open device mixes silence about 86 times a second, also when nothing
+    // plays. SDL and the libraries stay, so the next open() takes a few
+    // milliseconds.
+    void restWhenSilent();
     // Stops every sound and shuts SDL_mixer and SDL down; a later open()
     // opens them again. Players must have released their music first.
     void close();
 
+    // A tune loaded for the open device, or null. It holds the device open
+    // until it is freed.
+    _Mix_Music* loadMusic(const std::string& path);
+    void freeMusic(_Mix_Music* music);
+
 private:
-    enum class State { Closed, Open, Unavailable };
+    enum class State { Closed, Open, Resting, Unavailable };
     State state_ = State::Closed;
+    int loadedTunes_ = 0;
 };
 
 // The sound font a tune plays with. Each of the game's own tunes has a font of
@@ -82,6 +93,9 @@ public:
 
 private:
     friend struct TestPeer;
+    // Halts the speech and lets go of its samples, leaving the device open.
+    void haltSpeech();
+
     SdlAudio& audio_;
     Warnings& warnings_;
     // The phrases converted to the device's format, one after another; the

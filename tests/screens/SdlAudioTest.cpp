@@ -184,19 +184,31 @@ Uint32 mixedBytes(const std::string& wavImage)
     return length;
 }
 
+// The mixer is open: the device runs and mixes, if only silence.
+bool deviceOpen()
+{
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
+
+// The channels that sound; none while the device rests.
+int channelsPlaying(int channel)
+{
+    return deviceOpen() ? Mix_Playing(channel) : 0;
+}
+
 bool waitUntilSilent(int channel, std::chrono::seconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (Mix_Playing(channel) && std::chrono::steady_clock::now() < deadline)
+    while (channelsPlaying(channel) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(10ms);
-    return !Mix_Playing(channel);
+    return !channelsPlaying(channel);
 }
 
 // Speech sounds on a channel of its own: the one channel that plays while
 // nothing else does.
 int speechChannelsPlaying()
 {
-    return Mix_Playing(-1);
+    return channelsPlaying(-1);
 }
 
 TEST_F(SdlAudioTest, SpeechReturnsAtOnceAndTurnsTheMusicDownUntilItEnds)
@@ -244,7 +256,7 @@ TEST_F(SdlAudioTest, ANewPhraseReplacesTheOneThatSoundsAndPhrasesFollowEachOther
     EXPECT_LT(Mix_VolumeMusic(-1), normal / 2) << "the replaced phrase brought the music back up";
     const Mix_Chunk* playing = nullptr;
     for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
-        if (Mix_Playing(channel))
+        if (channelsPlaying(channel))
             playing = Mix_GetChunk(channel);
     ASSERT_NE(playing, nullptr);
     EXPECT_EQ(playing->alen, mixedBytes(shortPhrase) + mixedBytes(otherPhrase)) << "not the two new phrases in a row";
@@ -292,6 +304,40 @@ TEST_F(SdlAudioTest, SpeechStopsWhenItsOutputGoes)
         ASSERT_EQ(speechChannelsPlaying(), 1);
     }
     EXPECT_EQ(speechChannelsPlaying(), 0) << "speech played on from a freed buffer";
+}
+
+// A quiet game leaves the device closed, so nothing mixes silence: after an
+// effect, after the speech, with the music off. The next sound opens it again
+// and plays from its start; an effect under the music leaves it open.
+TEST_F(SdlAudioTest, TheDeviceRestsWhileNothingSoundsAndWakesForTheNextSound)
+{
+    SdlSoundOutput output(audio_, warnings_);
+    SdlMediaPlayer player(audio_);
+    player.setFileName(midiPath_);
+    player.setPlayCount(20);
+
+    output.playSync(silentWav(2205));
+    EXPECT_FALSE(deviceOpen()) << "open after an effect";
+
+    const std::string phrase = silentWav(22050 / 5);
+    output.speak({phrase});
+    ASSERT_TRUE(deviceOpen()) << "the speech did not wake the device";
+    ASSERT_EQ(speechChannelsPlaying(), 1);
+    EXPECT_EQ(Mix_GetChunk(0)->alen, mixedBytes(phrase)) << "the phrase lost its start";
+    ASSERT_TRUE(waitUntilSilent(-1, 5s));
+    EXPECT_TRUE(output.releaseFinishedSpeech());
+    EXPECT_FALSE(deviceOpen()) << "open after the speech";
+
+    player.play();
+    ASSERT_EQ(player.playState(), PlayState::Playing) << "the music did not wake the device";
+    output.playSync(silentWav(2205));
+    EXPECT_TRUE(deviceOpen()) << "an effect closed the device under the music";
+    EXPECT_EQ(player.playState(), PlayState::Playing) << "an effect stopped the music";
+    player.stop();
+    EXPECT_FALSE(deviceOpen()) << "open with the music off";
+    player.play();
+    EXPECT_EQ(player.playState(), PlayState::Playing) << "the music did not start again";
+    player.stop();
 }
 
 TEST_F(SdlAudioTest, ClosingStopsTheMusicAndSdlUntilTheNextUse)
