@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <vector>
+
 #include "base/RuntimeFolders.h"
 #include "screens/Game.h"
 #include "screens/Startup.h"
@@ -20,9 +22,21 @@ int main(int argc, char* argv[])
     // freed, about a megabyte in all.
     mallopt(M_ARENA_MAX, 1);
 
+    // The windows carry the menu entry's name, so that the desktop's dock and
+    // window switcher tie them to the entry and its icon: on Wayland as the app
+    // id, on X11 as the instance half of WM_CLASS, which Qt takes from -name.
+    // A -name of the caller's own comes later and wins.
+    char desktopEntry[] = "example.lumoki.kwibo";
+    char nameOption[] = "-name";
+    std::vector<char*> arguments{argv[0], nameOption, desktopEntry};
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int argumentCount = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+
     // The fonts are looked up on a second thread meanwhile.
     auto fontConfiguration = kwibo::startReadingFontConfiguration();
-    QApplication app(argc, argv);
+    QApplication app(argumentCount, arguments.data());
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopEntry));
     kwibo::fillFontDatabaseAhead(fontConfiguration);
     kwibo::prepareApplication(app);
     kwibo::Game game(kwibo::RuntimeFolders(kwibo::runningProgramFolder()));

@@ -18,4 +18,12 @@ sleep 2
 second=$(xdotool getwindowname "$exercise")
 [ "$first" != "$second" ] || fail "the title did not change within two seconds ('$first')"
 kill -0 "$KWIBO_PID" || fail "the program ended"
+# The desktop ties the window to its menu entry: the window's WM_CLASS
+# carries the entry's name, and so does the entry's StartupWMClass.
+entry=$(ls "$(dirname "$LIB")"/../../packaging/*.desktop)
+name=$(basename "$entry" .desktop)
+wm_class=$(xprop -id "$exercise" WM_CLASS)
+case "$wm_class" in *\""$name"\"*) ;; *) fail "the exercise window's $wm_class does not name the menu entry $name" ;; esac
+grep -qx "StartupWMClass=$name" "$entry" || fail "the menu entry's StartupWMClass is not $name"
 echo "ok: splash, name box, exercise screen with a rotating title"
+echo "ok: the exercise window's WM_CLASS names the menu entry"

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the build into a temporary DESTDIR and checks the installed tree:
 # the program, its run-time folders, the menu entry, the icons, the AppStream
-# metainfo, the manual page and the documents.
+# metainfo with its screenshot, the manual page and the documents.
 #   test_layout.sh <build folder> <source folder>
 set -eu
 build="$1"
@@ -24,12 +24,27 @@ for file in share/man/man6/kwibo.6 share/doc/kwibo/README.md share/doc/kwibo/CRE
             share/icons/hicolor/scalable/apps/$id.svg; do
   [ -s "$usr/$file" ] || fail "missing $file"
 done
-for side in 48 64 128 256; do
+for side in 16 22 24 32 48 64 128 256; do
   icon="$usr/share/icons/hicolor/${side}x${side}/apps/$id.png"
   [ "$(identify -format '%wx%h' "$icon")" = "${side}x${side}" ] || fail "$icon is not $side pixels square"
 done
 
-desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
-grep -qx "Icon=$id" "$usr/share/applications/$id.desktop" || fail "the desktop entry names another icon"
-appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+entry="$usr/share/applications/$id.desktop"
+hints=$(desktop-file-validate "$entry") || fail "desktop-file-validate: $hints"
+[ -z "$hints" ] || fail "desktop-file-validate: $hints"
+grep -qx "Icon=$id" "$entry" || fail "the desktop entry names another icon"
+# The windows' WM_CLASS carries the entry's own name, which ties them to it.
+grep -qx "StartupWMClass=$id" "$entry" || fail "the desktop entry's StartupWMClass is not $id"
+
+metainfo="$usr/share/metainfo/$id.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+# The screenshot that the metainfo links to is the one the package ships:
+# the same file, at the size the metainfo gives.
+image='//screenshot[@type="default"]/image[@type="source"]'
+url=$(xmllint --xpath "string($image)" "$metainfo")
+size=$(xmllint --xpath "concat($image/@width, 'x', $image/@height)" "$metainfo")
+shot="$usr/share/kwibo/screenshots/${url##*/}"
+[ -n "$url" ] && [ -f "$shot" ] || fail "the metainfo's screenshot '$url' is not shipped in share/kwibo/screenshots"
+cmp "$source/assets/screenshots/${url##*/}" "$shot" || fail "the shipped screenshot differs from assets/screenshots"
+[ "$(identify -format '%wx%h' "$shot")" = "$size" ] || fail "the screenshot is not $size pixels, as the metainfo says"
 echo "PASS: installed layout, desktop entry and metainfo"
