@@ -60,7 +60,7 @@ void TurnScoreSteps(benchmark::State& state)
         file.load(table);
         kwibo::showScoreLines(list, table);
     }
-    if (table.HighScores[1] != score || table.HighNames[1] != "Zoë")
+    if (table.entries[0].score != score || table.entries[0].name != "Zoë")
         state.SkipWithError("the running score did not reach the saved table");
 }
 BENCHMARK(TurnScoreSteps)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
