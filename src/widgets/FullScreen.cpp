@@ -1,5 +1,6 @@
 #include "widgets/FullScreen.h"
 
+#include <QRect>
 #include <QShortcut>
 #include <QWidget>
 
@@ -9,17 +10,27 @@ void addFullScreenKey(QWidget& window)
 {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F11), &window);
     key->setObjectName(QStringLiteral("fullScreenKey"));
-    QObject::connect(key, &QShortcut::activated, &window, [&window] { toggleFullScreen(window); });
-}
-
-void toggleFullScreen(QWidget& window)
-{
-    // Only the full-screen flag changes, in one new state: a maximised window
-    // stays maximised underneath, so leaving full screen is a single step back
-    // to it that every window manager and compositor accepts. Going back
-    // through showMaximized() left the window unmaximised under some, and made
-    // others reject the size of the window in between.
-    window.setWindowState(window.windowState() ^ Qt::WindowFullScreen);
+    // Into full screen only the full-screen flag changes, so that a maximised
+    // window stays maximised underneath and leaving is one step back to it,
+    // which every window manager and compositor accepts. Some window managers
+    // drop the maximised flag while the window fills the screen and then
+    // refuse to maximise a window without a maximise button: the window asks
+    // for its place and size from before, and to be maximised again.
+    QObject::connect(key, &QShortcut::activated, &window,
+                     [&window, stateBefore = Qt::WindowStates(), placeBefore = QRect()]() mutable {
+                         const Qt::WindowStates now = window.windowState();
+                         if (!(now & Qt::WindowFullScreen)) {
+                             stateBefore = now;
+                             placeBefore = window.geometry();
+                             window.setWindowState(now | Qt::WindowFullScreen);
+                             return;
+                         }
+                         window.setWindowState(now & ~Qt::WindowFullScreen);
+                         if ((stateBefore & Qt::WindowMaximized) && !window.isMaximized()) {
+                             window.setGeometry(placeBefore);
+                             window.setWindowState(stateBefore);
+                         }
+                     });
 }
 
 }  // namespace kwibo

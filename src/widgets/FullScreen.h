@@ -8,6 +8,5 @@ namespace kwibo {
 // child cannot close it by accident, and back to the state it had before
 // (maximised or not). Its layout follows the new size as after any resize.
 void addFullScreenKey(QWidget& window);
-void toggleFullScreen(QWidget& window);
 
 }  // namespace kwibo

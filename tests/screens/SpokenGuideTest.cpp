@@ -486,9 +486,17 @@ TEST_F(SpokenGuideTest, F11SwitchesEachScreenBetweenMaximisedAndFullScreen)
                             static_cast<QWidget*>(end)}) {
         SCOPED_TRACE(window->objectName().toStdString());
         // F11 twice comes back to the state before, maximised or not, and a
-        // window that was not maximised to its own place and size.
-        for (const bool maximised : {true, false}) {
-            SCOPED_TRACE(maximised ? "from maximised" : "from a normal window");
+        // window that was not maximised to its own place and size, also where
+        // the window manager reports only the full screen while it lasts.
+        struct Case {
+            const char* name;
+            bool maximised;
+            bool managerDropsMaximised;
+        };
+        for (const auto& [name, maximised, managerDropsMaximised] :
+             {Case{"from maximised", true, false}, Case{"from maximised, dropped while full screen", true, true},
+              Case{"from a normal window", false, false}}) {
+            SCOPED_TRACE(name);
             if (maximised) {
                 window->showMaximized();
             } else {
@@ -503,6 +511,8 @@ TEST_F(SpokenGuideTest, F11SwitchesEachScreenBetweenMaximisedAndFullScreen)
             EXPECT_TRUE(window->isFullScreen());
             EXPECT_TRUE(QTest::qWaitFor([&] { return window->geometry() == window->screen()->geometry(); }))
                 << "full screen";
+            if (managerDropsMaximised)
+                window->setWindowState(Qt::WindowFullScreen);
             QTest::keyClick(window, Qt::Key_F11);
             EXPECT_FALSE(window->isFullScreen());
             EXPECT_EQ(window->isMaximized(), maximised);
