@@ -54,13 +54,15 @@ private:
     bool watchingDisplay_ = false;
 };
 
-// A dialog of the Qt kind Box (QMessageBox, QInputDialog) owned by the screen
-// that `opener` lays out and kept in place by a BoxPlacement.
+// A dialog of the Qt kind Box (QMessageBox, QInputDialog) for the screen that
+// `opener` lays out, kept in place by a BoxPlacement. It has no parent window:
+// desktops that attach a modal dialog to its parent centre it over that
+// window, over the very marks that the result box must leave in sight.
 template <class Box>
 class PlacedBox : public Box {
 public:
     explicit PlacedBox(const TwipsLayout& opener, std::optional<TwipsRect> keepInSight = std::nullopt)
-        : Box(opener.screen()), placement_(this, opener, keepInSight)
+        : Box(nullptr), placement_(this, opener, keepInSight)
     {
         // The box sizes itself before it shows, in the font it has then.
         placement_.prepare();

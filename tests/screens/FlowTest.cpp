@@ -389,6 +389,7 @@ TEST_F(FlowTest, TheGameBoxesComeAboveAnOpenHelpScreen)
             QString title;
             bool aboveEveryWindow = false;
             bool overTheExerciseScreen = false;
+            bool attachedToTheExerciseScreen = true;
             bool helpShown = false;
         } seen;
         QTimer watch;
@@ -398,7 +399,8 @@ TEST_F(FlowTest, TheGameBoxesComeAboveAnOpenHelpScreen)
                 return;
             seen.title = box->windowTitle();
             seen.aboveEveryWindow = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-            seen.overTheExerciseScreen = box->windowHandle()->transientParent() == screen->windowHandle();
+            seen.overTheExerciseScreen = screen->geometry().contains(box->frameGeometry());
+            seen.attachedToTheExerciseScreen = box->windowHandle()->transientParent() == screen->windowHandle();
             seen.helpShown = help && help->isVisible();
             QTest::keyClick(box, Qt::Key_Return);
         });
@@ -409,6 +411,9 @@ TEST_F(FlowTest, TheGameBoxesComeAboveAnOpenHelpScreen)
         EXPECT_EQ(seen.title, c.title);
         EXPECT_TRUE(seen.aboveEveryWindow);
         EXPECT_TRUE(seen.overTheExerciseScreen);
+        // A desktop that attaches a modal box to the window it belongs to
+        // centres it there, over the answer grid, wherever the game put it.
+        EXPECT_FALSE(seen.attachedToTheExerciseScreen);
         EXPECT_TRUE(seen.helpShown) << "the box opened while help was open";
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Enter closed the box";
         closeAllScreens();
