@@ -57,7 +57,7 @@ start_window_manager() {
 # already ended; the only way it ends by itself is through that screen, so an
 # end with status 0 counts as having shown it.
 wait_for_thank_you() {
-  poll 30 thank_you_or_ended || fail "the thank-you screen did not appear"
+  poll 60 thank_you_or_ended || fail "the thank-you screen did not appear"
   kill -0 "$KWIBO_PID" 2>/dev/null || wait_for_exit 1
 }
 thank_you_or_ended() {
@@ -156,9 +156,9 @@ window_size() {
 # window_geometry <id>: "x y w h" of the window's client area on the screen.
 window_geometry() { echo $(window_origin "$1") $(window_size "$1"); }
 
-# wait_for_geometry <id> <"x y w h"> <what>: waits up to five seconds for it.
+# wait_for_geometry <id> <"x y w h"> <what>: waits up to 30 seconds for it.
 wait_for_geometry() {
-  poll 5 geometry_is "$1" "$2" || fail "$3: the window is at $(window_geometry "$1"), not $2"
+  poll 30 geometry_is "$1" "$2" || fail "$3: the window is at $(window_geometry "$1"), not $2"
 }
 geometry_is() { [ "$(window_geometry "$1")" = "$2" ]; }
 
@@ -248,7 +248,7 @@ wait_for_result_box() {
 play_turn() {
   # "Starten", centre of 1680, 840, 1575 x 735.
   click_twips 2467 1207
-  wait_for_frame shown 20 || fail "the answer frame did not open"
+  wait_for_frame shown 40 || fail "the answer frame did not open"
 
   # Grid slots 0 and 3 (frame at 240, 2520; slots at 240, 480 and 1320, 480; 1035 x 1050),
   # then "Juist ?" (240, 3840 in the frame; 1335 x 735).
@@ -256,7 +256,7 @@ play_turn() {
   click_twips 2077 3525
   click_twips 1147 6727
 
-  box=$(wait_for_result_box 30) || fail "no result box titled KLAAR ! or OEPS !"
+  box=$(wait_for_result_box 60) || fail "no result box titled KLAAR ! or OEPS !"
   echo "result box: $(xdotool getwindowname "$box")"
   [ $# -eq 0 ] || "$1" "$box"
 

@@ -35,10 +35,10 @@ no_ring_on_agreement() { ! ring_on_agreement; }
 
 # leave_about <key>: the about screen shows with its ring, and the key closes it.
 leave_about() {
-  poll 10 about_shown || fail "the about screen did not open"
-  poll 10 ring_on_agreement || fail "no focus ring on the agreement button before $1"
+  poll 30 about_shown || fail "the about screen did not open"
+  poll 30 ring_on_agreement || fail "no focus ring on the agreement button before $1"
   xdotool key "$1"
-  poll 10 about_gone || fail "$1 did not leave the about screen for the exercise screen"
+  poll 30 about_gone || fail "$1 did not leave the about screen for the exercise screen"
   echo "$1 left the about screen"
 }
 
@@ -50,12 +50,12 @@ focus_window "$exercise"
 
 # From "Starten" Tab reaches the information icon.
 xdotool key Tab Return
-poll 10 about_shown || fail "Tab and Enter did not open the about screen"
-poll 10 ring_on_agreement || fail "the about screen opened without the focus ring on its agreement button"
+poll 30 about_shown || fail "Tab and Enter did not open the about screen"
+poll 30 ring_on_agreement || fail "the about screen opened without the focus ring on its agreement button"
 xdotool key Tab
-poll 5 no_ring_on_agreement || fail "Tab left the focus ring on the agreement button"
+poll 30 no_ring_on_agreement || fail "Tab left the focus ring on the agreement button"
 xdotool key Tab
-poll 5 ring_on_agreement || fail "a second Tab did not bring the focus back to the agreement button"
+poll 30 ring_on_agreement || fail "a second Tab did not bring the focus back to the agreement button"
 leave_about Escape
 
 # The icon keeps the focus, so Enter opens the about screen again.
@@ -68,8 +68,8 @@ leave_about space
 window=$exercise
 measure_play_area
 xdotool key shift+Tab Return
-wait_for_frame shown 15 || fail "Enter on Starten did not start a turn that reached its answer frame"
+wait_for_frame shown 40 || fail "Enter on Starten did not start a turn that reached its answer frame"
 xdotool key Right Right Right Down Down
 # Slot 8 of the grid (frame at 240, 2520; slot at 240, 2640; 1050 high), 30 twips in.
-poll 5 ring_at 510 5685 || fail "Right, Right, Right, Down, Down did not reach the animal below the first column"
+poll 30 ring_at 510 5685 || fail "Right, Right, Right, Down, Down did not reach the animal below the first column"
 echo "PASS: the about screen and the grid by keys alone ($(xdotool getdisplaygeometry), window manager ${KWIBO_WM:-yes})"

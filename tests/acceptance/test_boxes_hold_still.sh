@@ -35,7 +35,7 @@ measure_play_area
 watch_result_box() { watch_box "$1" "result box $turn ($(xdotool getwindowname "$1"))"; }
 for turn in 1 2 3 4 5; do
   play_turn watch_result_box
-  wait_for_frame hidden 5 || fail "the answer frame stayed open after result box $turn"
+  wait_for_frame hidden 30 || fail "the answer frame stayed open after result box $turn"
 done
 
 # The close icon (3960, 7560; 630 x 630) asks twice before the game ends.

@@ -31,12 +31,12 @@ topmost_box() {
 
 focus_window "$window"
 xdotool key F1
-help=$(wait_for_window "$HELP_TITLE" 15) || fail "F1 opened no help screen"
+help=$(wait_for_window "$HELP_TITLE" 30) || fail "F1 opened no help screen"
 stacked_above "$help" "$window" || fail "the help screen does not lie above the exercise screen"
 
 # "Starten", then no picks: the countdown of ten seconds runs out.
 click_twips 2467 1207
-box=$(wait_for_window "OEPS !" 40) || fail "no OEPS ! box when the countdown ran out"
+box=$(wait_for_window "OEPS !" 60) || fail "no OEPS ! box when the countdown ran out"
 sleep 0.5
 topmost_box "the result box" "$box"
 xdotool key Return

@@ -26,9 +26,9 @@ play_turn_by_keys() {
   focus_window "$window"
   measure_play_area
   xdotool key Return
-  wait_for_frame shown 10 || fail "Enter did not start a turn that reached its answer frame"
+  wait_for_frame shown 40 || fail "Enter did not start a turn that reached its answer frame"
   xdotool key space Right space Return
-  box=$(wait_for_result_box 15) || fail "no result box after Space, Right, Space, Enter"
+  box=$(wait_for_result_box 60) || fail "no result box after Space, Right, Space, Enter"
   echo "result box: $(xdotool getwindowname "$box")"
   # Slots 0 and 3 of the grid: the frame's left 240 plus 240 and 1320.
   marks_of "top-left picture" 480

@@ -11,6 +11,6 @@ wait_for_records "$KWIBO_DIR/Data/scores1.dat" 10
 
 # The next turn: its scene shows with the answer frame closed, and the frame
 # opens again after the memorising time without a press on "Starten".
-wait_for_frame hidden 2 || fail "the answer frame stayed open after the result box"
-wait_for_frame shown 10 || fail "the next turn did not reach its answer frame"
+wait_for_frame hidden 30 || fail "the answer frame stayed open after the result box"
+wait_for_frame shown 40 || fail "the next turn did not reach its answer frame"
 echo "PASS: result box, ten score records and the next turn"

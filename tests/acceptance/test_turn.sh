@@ -11,7 +11,7 @@ before=$(frame_pixel)
 
 timeout 10 xdotool windowfocus --sync "$window"
 xdotool key Return
-sleep 6.5
-after=$(frame_pixel)
-[ "$after" = "$FRAME_COLOR" ] || fail "expected the answer frame ($FRAME_COLOR), found $after"
+sleep 5
+[ "$(frame_pixel)" != "$FRAME_COLOR" ] || fail "the answer frame opened before the six seconds of memorising were over"
+wait_for_frame shown 40 || fail "expected the answer frame ($FRAME_COLOR) after the memorising time, found $(frame_pixel)"
 echo "PASS: the answer frame opened after the memorising time"
