@@ -1,5 +1,7 @@
 #include "base/RuntimeFolders.h"
 
+#include "base/AssetFiles.h"
+
 #include <system_error>
 
 namespace kwibo {
@@ -8,7 +10,7 @@ namespace {
 bool holdsPictures(const std::filesystem::path& folder)
 {
     std::error_code error;
-    return std::filesystem::is_directory(folder / "Beeld", error);
+    return std::filesystem::is_directory(folder / asset::kPictureFolder, error);
 }
 
 }  // namespace
@@ -34,9 +36,28 @@ RuntimeFolders::RuntimeFolders(const std::filesystem::path& programFolder)
 {
 }
 
-std::filesystem::path RuntimeFolders::file(const char* folder, const std::string& name) const
+std::filesystem::path RuntimeFolders::pictureFile(std::string_view name) const
 {
-    return runtime_ / folder / name;
+    return runtime_ / asset::kPictureFolder / name;
+}
+
+std::filesystem::path RuntimeFolders::soundFile(std::string_view name) const
+{
+    return runtime_ / asset::kSoundFolder / name;
+}
+
+std::filesystem::path RuntimeFolders::dataFile(std::string_view name) const
+{
+    return runtime_ / asset::kDataFolder / name;
+}
+
+std::filesystem::path RuntimeFolders::tuneFile(std::string_view name) const
+{
+    std::error_code error;
+    const auto inCurrentDirectory = std::filesystem::current_path(error) / asset::kSoundFolder / name;
+    if (!error && std::filesystem::exists(inCurrentDirectory, error))
+        return inCurrentDirectory;
+    return soundFile(name);
 }
 
 }  // namespace kwibo

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
+#include <string_view>
 
 namespace kwibo {
 
@@ -33,8 +33,14 @@ public:
     const std::filesystem::path& runtimeFolder() const { return runtime_; }
     TreeKind treeKind() const { return kind_; }
 
-    // A file of one of the run-time folders, e.g. file("Beeld", "rif1.jpg").
-    std::filesystem::path file(const char* folder, const std::string& name) const;
+    // A file of Beeld, Geluid or Data, e.g. pictureFile("rif1.jpg").
+    std::filesystem::path pictureFile(std::string_view name) const;
+    std::filesystem::path soundFile(std::string_view name) const;
+    std::filesystem::path dataFile(std::string_view name) const;
+    // A tune: Geluid/<name> of the current directory when that file exists,
+    // else soundFile(name), so that a tune of the folder the game was started
+    // from plays instead of the game's own.
+    std::filesystem::path tuneFile(std::string_view name) const;
 
 private:
     std::filesystem::path runtime_;

@@ -1,5 +1,6 @@
 #include "base/ScoreFileLocation.h"
 
+#include "base/AssetFiles.h"
 #include "base/FileBytes.h"
 
 #include <cstdlib>
@@ -10,8 +11,6 @@
 
 namespace kwibo {
 namespace {
-
-constexpr char kScoreFileName[] = "scores1.dat";
 
 std::filesystem::path absoluteOrEmpty(const char* value)
 {
@@ -71,8 +70,8 @@ std::filesystem::path chooseScoreFile(const std::filesystem::path& runtimeFolder
                                       const std::filesystem::path& userFolder,
                                       const WriteTest& writable, Warnings& warnings)
 {
-    const auto dataFolder = runtimeFolder / "Data";
-    const auto shipped = dataFolder / kScoreFileName;
+    const auto dataFolder = runtimeFolder / asset::kDataFolder;
+    const auto shipped = dataFolder / asset::kScoreTable;
     const bool installed = kind == TreeKind::Installed;
     std::error_code error;
     if (!installed && (std::filesystem::exists(shipped, error) ? writable(shipped) : writable(dataFolder)))
@@ -85,7 +84,7 @@ std::filesystem::path chooseScoreFile(const std::filesystem::path& runtimeFolder
                           "no folder for this user's top-10 (neither XDG_DATA_HOME nor HOME is an absolute path)");
         return fallback;
     }
-    const auto userFile = userFolder / kScoreFileName;
+    const auto userFile = userFolder / asset::kScoreTable;
     return preparePerUserFile(shipped, userFile, writable, warnings) ? userFile : fallback;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/AssetFiles.h"
 #include "base/FileBytes.h"
 #include "base/OneLineName.h"
 #include "base/TextEncoding.h"
@@ -30,7 +31,7 @@ void addAnimalName(AnimalNames& names, std::string_view line)
 
 std::filesystem::path animalNamesPath(const RuntimeFolders& folders)
 {
-    return folders.file("Beeld", "namen.txt");
+    return folders.pictureFile(asset::kAnimalNames);
 }
 
 AnimalNames parseAnimalNames(std::string_view text)

@@ -1,5 +1,6 @@
 #include "files/HelpFile.h"
 
+#include "base/AssetFiles.h"
 #include "base/FileBytes.h"
 #include "base/TextEncoding.h"
 
@@ -9,7 +10,7 @@ namespace kwibo {
 
 std::filesystem::path helpFilePath(const RuntimeFolders& folders)
 {
-    return folders.file("Data", "Help.txt");
+    return folders.dataFile(asset::kHelpText);
 }
 
 HelpFile readHelpText(std::string_view bytes)

@@ -1,38 +1,21 @@
 #include "media/Muziek.h"
 
-#include <array>
-#include <filesystem>
-#include <system_error>
+#include "base/AssetFiles.h"
 
 namespace kwibo {
-namespace {
 
-constexpr std::array<std::string_view, kLastTune> kTuneFiles = {
-    "wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid",
-    "duits.mid", "singingrain.mid", "pipeswed.mid", "cooleys.mid",
-};
-
-}  // namespace
+static_assert(asset::kTunes.size() == kLastTune - kFirstTune + 1);
 
 std::string_view tuneFileName(int tuneNumber)
 {
     if (tuneNumber < kFirstTune || tuneNumber > kLastTune)
         return {};
-    return kTuneFiles[static_cast<std::size_t>(tuneNumber - kFirstTune)];
-}
-
-std::string tunePath(const RuntimeFolders& folders, std::string_view fileName)
-{
-    std::error_code error;
-    const auto inCurrentDirectory = std::filesystem::current_path(error) / "Geluid" / fileName;
-    if (!error && std::filesystem::exists(inCurrentDirectory, error))
-        return inCurrentDirectory.string();
-    return folders.file("Geluid", std::string(fileName)).string();
+    return asset::kTunes[static_cast<std::size_t>(tuneNumber - kFirstTune)];
 }
 
 void StartMusic(MediaPlayer& player, const RuntimeFolders& folders)
 {
-    player.setFileName(tunePath(folders, tuneFileName(kStartUpTune)));
+    player.setFileName(folders.tuneFile(tuneFileName(kStartUpTune)).string());
     player.setPlayCount(kPlayUntilStopped);
     player.play();
 }
@@ -51,7 +34,7 @@ void PlayChosenMusic(MediaPlayer& player, const RuntimeFolders& folders, int cho
 {
     player.stop();
     if (const std::string_view file = tuneFileName(chosenTune); !file.empty())
-        player.setFileName(tunePath(folders, file));
+        player.setFileName(folders.tuneFile(file).string());
     player.setPlayCount(kChosenTunePlayCount);
     player.play();
 }

@@ -3,7 +3,6 @@
 #include "base/RuntimeFolders.h"
 #include "media/MediaPlayer.h"
 
-#include <string>
 #include <string_view>
 
 namespace kwibo {
@@ -15,12 +14,6 @@ constexpr int kChosenTunePlayCount = 20;
 
 // The MIDI file of tune 1..8; empty for any other number.
 std::string_view tuneFileName(int tuneNumber);
-
-// The full path of a tune file: <current directory>/Geluid/<file> when that
-// file exists, else the file in the Geluid folder of the run-time folders
-// (beside the program, or ../share/kwibo/Geluid of an installed one), so the
-// music also plays when the game is started from another folder.
-std::string tunePath(const RuntimeFolders& folders, std::string_view fileName);
 
 // Sets the start-up tune and starts playing it, again and again until the
 // music button stops it or a chosen tune takes its place: background music

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/AssetFiles.h"
 #include "rules/PlayerName.h"
 #include "screens/Game.h"
 #include "widgets/BlankWrap.h"
@@ -15,6 +16,7 @@
 #include "widgets/FullScreen.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
+#include "widgets/PictureFile.h"
 #include "widgets/RectShape.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/Twips.h"
@@ -82,7 +84,7 @@ void EndScreen::Form_Load(const RuntimeFolders& folders, Warnings& warnings)
     // The name is shown as typed, as plain text.
     shownName_ = QString::fromStdString(playerNameOrDefault(playerName_.toStdString()));
     fitName();
-    imgEinde->loadPicture(QString::fromStdString(folders.file("Beeld", "kwibo.gif").string()), warnings);
+    imgEinde->loadPicture(picturePath(folders, asset::kTitlePicture), warnings);
 }
 
 void EndScreen::fitName()

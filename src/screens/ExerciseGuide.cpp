@@ -12,7 +12,7 @@ namespace kwibo {
 
 void ExerciseScreen::buildGuide()
 {
-    guide_ = new SpokenGuide(*this, game_.soundOutput(), game_.settings, game_.folders, game_.warnings);
+    guide_ = new SpokenGuide(*this, game_.sounds());
     guide_->listenForClicks(*lblStarten, *fraDier);
     turn_.listen(*guide_);
     auto* hearAgain = new QShortcut(QKeySequence(Qt::Key_H), this);

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "base/AssetFiles.h"
 #include "base/RandomSource.h"
 #include "screens/AnswerFrame.h"
 #include "screens/MusicIcon.h"
@@ -19,6 +20,7 @@
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
 #include "widgets/PausableTimer.h"
+#include "widgets/PictureFile.h"
 #include "widgets/RectShape.h"
 #include "widgets/Twips.h"
 
@@ -26,12 +28,6 @@ namespace kwibo {
 namespace {
 
 constexpr int kTitlePadding = 30;
-
-
-QString pictureFile(const RuntimeFolders& folders, const std::string& name)
-{
-    return QString::fromStdString(folders.file("Beeld", name).string());
-}
 
 }  // namespace
 
@@ -67,8 +63,8 @@ ExerciseScreen::ExerciseScreen(const ExerciseConfig& config, Game& game)
     fraMuziek = new MusicPanel(*this, layout_, game_);
     // Each exercise screen opens with its sound effects on, whatever another
     // screen left them at; its settings panel shows them from here on.
-    game_.settings.soundEffects = Settings{}.soundEffects;
-    fraInstellen3 = new SettingsPanel(*this, layout_, game_.settings);
+    game_.sounds().setEnabled(Settings{}.soundEffects);
+    fraInstellen3 = new SettingsPanel(*this, layout_, game_.sounds());
     connectHandlers();
     setUpKeyboard();
     buildGuide();
@@ -133,6 +129,7 @@ ImageBox* ExerciseScreen::makeToolbarIcon(const QString& name, int left, const Q
     icon->setPicture(formPicture(picture), QString());
     icon->setToolTip(tooltip);
     icon->setAccessibleName(tooltip);
+    icon->setUse(ImageBox::Use::Button);
     return icon;
 }
 
@@ -145,10 +142,6 @@ void ExerciseScreen::connectHandlers()
     connect(fraDier->cmdControleer, &QPushButton::clicked, this, &ExerciseScreen::on_cmdControleer_clicked);
     connect(fraMuziek, &MusicPanel::tuneChosen, this, &ExerciseScreen::closeMusicPanel);
     connect(fraInstellen3->cmdInstellen, &QPushButton::clicked, this, &ExerciseScreen::on_cmdInstellen_clicked);
-    connect(fraInstellen3, &SettingsPanel::soundEffectsSwitched, this, [this](bool on) {
-        if (!on)
-            guide_->stop();
-    });
     connect(imgMuziek, &ImageBox::clicked, this, &ExerciseScreen::on_imgMuziek_clicked);
     connect(imgMuziek2, &ImageBox::clicked, this, &ExerciseScreen::on_imgMuziek2_clicked);
     connect(imgInstellen, &ImageBox::clicked, this, &ExerciseScreen::on_imgInstellen_clicked);
@@ -167,15 +160,14 @@ void ExerciseScreen::Form_Load()
     random.reseedFromClock();
     const int backgroundCount = static_cast<int>(config_.backgrounds.size());
     const int backgroundChoice = static_cast<int>(random.nextFraction() * backgroundCount + 1);
-    img01->loadPicture(pictureFile(game_.folders, config_.backgrounds[backgroundChoice - 1]), game_.warnings);
+    img01->loadPicture(picturePath(game_.folders, config_.backgrounds[backgroundChoice - 1]), game_.warnings);
 
     if (img02) {
-        img02->loadPicture(pictureFile(game_.folders, "kwibo.gif"), game_.warnings);
+        img02->loadPicture(picturePath(game_.folders, asset::kTitlePicture), game_.warnings);
         img02->hide();
     }
 
     game_.sounds().loadSounds();
-    guide_->findPhrases();
     turn_.reload();
 }
 

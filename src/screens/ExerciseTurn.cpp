@@ -9,6 +9,7 @@
 #include "screens/SpokenGuide.h"
 #include "widgets/ImageBox.h"
 #include "widgets/PausableTimer.h"
+#include "widgets/PictureFile.h"
 
 namespace kwibo {
 namespace {
@@ -18,10 +19,6 @@ std::string animalFile(const ExerciseConfig& config, int number)
     return config.animalPrefix + std::to_string(number) + ".gif";
 }
 
-QString animalPicturePath(const RuntimeFolders& folders, const ExerciseConfig& config, int number)
-{
-    return QString::fromStdString(folders.file("Beeld", animalFile(config, number)).string());
-}
 
 }  // namespace
 
@@ -110,7 +107,7 @@ void ExerciseScreen::decodeAnimalPicturesAhead()
     pictures_.setSourceBound(sceneSize);
     QStringList paths;
     for (int number = 0; number < config_.animalCount; ++number)
-        paths << animalPicturePath(game_.folders, config_, number);
+        paths << picturePath(game_.folders, animalFile(config_, number));
     // The sizes the pictures are shown at are known once the screen is shown.
     QList<QSize> sizes;
     if (isVisible()) {
@@ -133,7 +130,7 @@ void ExerciseScreen::LoadAnimalPictures(const std::vector<int>& numbers, bool wi
     const AnimalNames names = readAnimalNames(animalNamesPath(game_.folders));
     for (int i = 0; i < config_.animalCount; ++i) {
         const std::string file = animalFile(config_, numbers[i]);
-        const QString path = animalPicturePath(game_.folders, config_, numbers[i]);
+        const QString path = picturePath(game_.folders, file);
         fraDier->imgDier[i]->setPicture(pictures_.picture(path, fraDier->imgDier[i]->shownPixels()), path);
         const auto name = names.find(file);
         fraDier->imgDier[i]->setAccessibleName(name == names.end() ? QString() : QString::fromStdString(name->second));

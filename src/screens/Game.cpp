@@ -29,7 +29,7 @@ Game::Game(const RuntimeFolders& runtimeFolders)
     // event loop; the music stops at once.
     endProgram = [this] {
         player_->stop();
-        output_->stopSpeaking();
+        sounds_.stopSpeaking();
         QCoreApplication::exit(0);
     };
 }

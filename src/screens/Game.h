@@ -47,7 +47,7 @@ public:
     GameRandom random;
 
     MediaPlayer& player() { return *player_; }
-    SoundOutput& soundOutput() { return *output_; }
+    // The sound effects and the spoken guide, with the sound switch.
     GameSounds& sounds() { return sounds_; }
 
     // The hidden music host, loaded on first use; its load starts the
@@ -60,12 +60,17 @@ public:
     // Ends the program at once, with exit status 0, its music stopped.
     std::function<void()> endProgram;
 
+protected:
+    // The platform's sound output, for the stand-in of tests; screens make
+    // themselves heard through sounds().
+    SoundOutput& soundOutput() { return *output_; }
+
 private:
     // Declared first, so it closes after the players have let go of it.
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<MediaPlayer> player_;
     std::unique_ptr<SoundOutput> output_;
-    GameSounds sounds_{*output_, settings, folders};
+    GameSounds sounds_{*output_, settings, folders, warnings};
     std::unique_ptr<MusicHost> frmMuziek_;
 };
 

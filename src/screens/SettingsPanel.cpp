@@ -9,8 +9,8 @@
 
 namespace kwibo {
 
-SettingsPanel::SettingsPanel(QWidget& screen, TwipsLayout& layout, Settings& settings)
-    : CaptionFrame(&screen, QStringLiteral("fraInstellen3"), QStringLiteral("geluiden ?")), settings_(settings)
+SettingsPanel::SettingsPanel(QWidget& screen, TwipsLayout& layout, GameSounds& sounds)
+    : CaptionFrame(&screen, QStringLiteral("fraInstellen3"), QStringLiteral("geluiden ?"))
 {
     placeFrame(layout, this, {1560, 5880, 3135, 1455}, arial(14.25, {.bold = false}));
     setLook(vbColor(palette::kLightYellow), vbColor(palette::kDarkBlue));
@@ -22,11 +22,8 @@ SettingsPanel::SettingsPanel(QWidget& screen, TwipsLayout& layout, Settings& set
     QPalette look = chkGeluid->palette();
     look.setColor(QPalette::WindowText, vbColor(palette::kRed));
     chkGeluid->setPalette(look);
-    chkGeluid->setChecked(settings_.soundEffects);
-    connect(chkGeluid, &QCheckBox::toggled, this, [this](bool on) {
-        settings_.soundEffects = on;
-        emit soundEffectsSwitched(on);
-    });
+    chkGeluid->setChecked(sounds.enabled());
+    connect(chkGeluid, &QCheckBox::toggled, this, [&sounds](bool on) { sounds.setEnabled(on); });
 
     cmdInstellen = makeButton(layout, this, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"),
                               {960, 840, 1095, 495}, arial(15.75, {.bold = false}), vbColor(palette::kGreen));

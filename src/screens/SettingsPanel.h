@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/Settings.h"
+#include "media/GameSounds.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/TwipsLayout.h"
 
@@ -10,21 +10,15 @@ class QPushButton;
 namespace kwibo {
 
 // The settings panel fraInstellen3, "geluiden ?": the check box chkGeluid
-// shows and switches the game's sound effects; "Sluiten" (cmdInstellen) is
+// shows and switches the game's sounds; "Sluiten" (cmdInstellen) is
 // the screen's to handle.
 class SettingsPanel : public CaptionFrame {
     Q_OBJECT
 public:
-    SettingsPanel(QWidget& screen, TwipsLayout& layout, Settings& settings);
+    SettingsPanel(QWidget& screen, TwipsLayout& layout, GameSounds& sounds);
 
     QCheckBox* chkGeluid = nullptr;
     QPushButton* cmdInstellen = nullptr;
-
-signals:
-    void soundEffectsSwitched(bool on);
-
-private:
-    Settings& settings_;
 };
 
 }  // namespace kwibo

@@ -7,48 +7,18 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "base/FileBytes.h"
-#include "media/LoadSound.h"
-#include "media/MediaPlayer.h"
 #include "widgets/CaptionFrame.h"
 
 namespace kwibo {
 
-std::filesystem::path SpokenGuide::phraseFile(const std::string& name) const
-{
-    return folders_.file("Geluid", "spraak/" + name);
-}
-
-void SpokenGuide::warnMissing(const std::string& name)
-{
-    const std::string path = phraseFile(name).string();
-    warnings_.warnOnce("speech file " + path, "the speech file " + path + " is missing; that moment stays silent");
-}
-
-std::string SpokenGuide::phraseImage(const std::string& name)
-{
-    std::string image = LoadSound(phraseFile(name));
-    if (image.empty())
-        warnMissing(name);
-    return image;
-}
-
-SpokenGuide::SpokenGuide(QWidget& screen, SoundOutput& output, const Settings& settings,
-                         const RuntimeFolders& folders, Warnings& warnings)
-    : QObject(&screen), screen_(screen), output_(output), settings_(settings), folders_(folders), warnings_(warnings)
+SpokenGuide::SpokenGuide(QWidget& screen, GameSounds& sounds)
+    : QObject(&screen), screen_(screen), sounds_(sounds)
 {
     release_.setInterval(1000);
     connect(&release_, &QTimer::timeout, this, [this] {
-        if (output_.releaseFinishedSpeech())
+        if (sounds_.releaseFinishedSpeech())
             release_.stop();
     });
-}
-
-void SpokenGuide::findPhrases()
-{
-    for (const std::string& name : phrase::all())
-        if (!fileStamp(phraseFile(name)).regular)
-            warnMissing(name);
 }
 
 void SpokenGuide::listenForClicks(QWidget& instruction, CaptionFrame& answerFrame)
@@ -127,21 +97,13 @@ void SpokenGuide::again()
 
 void SpokenGuide::stop()
 {
-    output_.stopSpeaking();
+    sounds_.stopSpeaking();
 }
 
 void SpokenGuide::say(const std::vector<std::string>& phrases)
 {
-    if (phrases.empty() || !settings_.soundEffects || !screen_.isVisible())
-        return;
-    std::vector<std::string> images;
-    for (const std::string& name : phrases)
-        if (std::string image = phraseImage(name); !image.empty())
-            images.push_back(std::move(image));
-    if (!images.empty()) {
-        output_.speak(images);
+    if (!phrases.empty() && screen_.isVisible() && sounds_.speak(phrases))
         release_.start();
-    }
 }
 
 }  // namespace kwibo

@@ -5,14 +5,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "base/RuntimeFolders.h"
-#include "base/Warnings.h"
-#include "media/MediaPlayer.h"
-#include "rules/Settings.h"
+#include "media/GameSounds.h"
 #include "rules/SpeechPlan.h"
 #include "rules/Turn.h"
 
@@ -23,22 +19,16 @@ namespace kwibo {
 class CaptionFrame;
 
 // The spoken Dutch of an exercise screen: told about each moment of a turn,
-// it speaks what the speech plan gives through the sound output, only while
-// the settings have sound effects on and the screen is in sight, and never waits for
-// the speech. A click on the instruction text or on the answer frame's
+// it speaks what the speech plan gives through the game's sounds, only while
+// the screen is in sight, and never waits for the speech. A click on the instruction text or on the answer frame's
 // caption speaks the current instruction again.
 class SpokenGuide : public QObject, public TurnListener {
     Q_OBJECT
 public:
-    SpokenGuide(QWidget& screen, SoundOutput& output, const Settings& settings, const RuntimeFolders& folders,
-                Warnings& warnings);
+    // The speech is let go once it has sounded, so a screen keeps no speech
+    // in memory while it is silent.
+    SpokenGuide(QWidget& screen, GameSounds& sounds);
 
-    // Looks for the phrases in Geluid/spraak/ of the run-time folders. A
-    // missing file is silence for its moment, with one warning. Each file is
-    // read when it is spoken, and the sound output lets go of the speech once
-    // it has sounded, so a screen keeps no speech in memory while it is
-    // silent.
-    void findPhrases();
     // Clicks on the instruction text and on the frame's caption ask again.
     void listenForClicks(QWidget& instruction, CaptionFrame& answerFrame);
 
@@ -59,23 +49,15 @@ protected:
 
 private:
     void say(const std::vector<std::string>& phrases);
-    std::filesystem::path phraseFile(const std::string& name) const;
-    void warnMissing(const std::string& name);
-    // The WAV image of a phrase, read now; empty, with one warning, when its
-    // file is missing or empty.
-    std::string phraseImage(const std::string& name);
     void greetWhenFree();
 
     QWidget& screen_;
-    SoundOutput& output_;
-    const Settings& settings_;
-    const RuntimeFolders& folders_;
-    Warnings& warnings_;
+    GameSounds& sounds_;
     QWidget* instruction_ = nullptr;
     CaptionFrame* answerFrame_ = nullptr;
     QPointer<QWidget> boxWaitedFor_;  // the box that covered the screen when it was shown
     SpeechPlan plan_;
-    // Asks the output every second, after speaking, to let go of the speech
+    // Asks the sounds every second, after speaking, to let go of the speech
     // once it has sounded.
     QTimer release_;
 };

@@ -76,6 +76,11 @@ QSize sizeWithin(QSize size, int side)
                                                        : size;
 }
 
+QString picturePath(const RuntimeFolders& folders, std::string_view name)
+{
+    return QString::fromStdString(folders.pictureFile(name).string());
+}
+
 QImage readPictureAt(const QString& path, QSize size, Warnings& warnings)
 {
     return readPictureSized(path, [size](QSize) { return size; }, warnings);

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+#include <string_view>
+
+#include "base/RuntimeFolders.h"
 #include "base/Warnings.h"
 
 namespace kwibo {
@@ -18,6 +21,9 @@ namespace kwibo {
 // (reportPictureLeftOut). A large picture is decoded straight to the smaller
 // size it is needed at.
 constexpr qint64 kMaxPicturePixels = 50'000'000;
+
+// The path of a picture of the Beeld folder, as the picture readers take it.
+QString picturePath(const RuntimeFolders& folders, std::string_view name);
 
 // The picture of a file at exactly `size` (stretched to it); null when the
 // file is missing, not a regular file, refused or cannot be decoded.

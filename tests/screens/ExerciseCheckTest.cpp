@@ -290,8 +290,8 @@ TEST_P(JudgeTurn, MarksScoresAndReportsBeforeTheNextTurnStarts)
 
 TEST_F(CheckTest, PlaysTheResultSoundBeforeTheBoxOnlyWhenSoundIsOn)
 {
-    const std::string good = LoadSound(game_.folders.file("Geluid", "goed.wav"));
-    const std::string wrong = LoadSound(game_.folders.file("Geluid", "fout.wav"));
+    const std::string good = LoadSound(game_.folders.soundFile("goed.wav"));
+    const std::string wrong = LoadSound(game_.folders.soundFile("fout.wav"));
     ASSERT_EQ(good.substr(0, kGoodWav.size()), kGoodWav);
     ASSERT_EQ(wrong.substr(0, kWrongWav.size()), kWrongWav);
 

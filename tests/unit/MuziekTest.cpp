@@ -110,14 +110,5 @@ TEST_F(MuziekTest, ToggleActsOnlyWhenPlayingOrStopped)
     }
 }
 
-TEST_F(MuziekTest, TunesAreLookedUpInTheCurrentDirectoryFirst)
-{
-    writeFile(currentDirectory() / "Geluid" / "ballet.mid", "MThd");
-    writeFile(programDirectory() / "Geluid" / "ballet.mid", "MThd");
-    writeFile(programDirectory() / "Geluid" / "duits.mid", "MThd");
-    EXPECT_EQ(tunePath(folders, "ballet.mid"), (currentDirectory() / "Geluid" / "ballet.mid").string());
-    EXPECT_EQ(tunePath(folders, "duits.mid"), inProgramFolder("duits.mid"));
-}
-
 }  // namespace
 }  // namespace kwibo

@@ -43,7 +43,7 @@ TEST(RunTimeFiles, FifosAreRefusedWithoutBlocking)
     const HelpFile help = readHelpLines(helpFilePath(folders), warnings);
     EXPECT_EQ(help.status, HelpFileStatus::Unreadable);
     EXPECT_TRUE(help.lines.empty());
-    EXPECT_TRUE(LoadSound(folders.file("Geluid", "goed.wav")).empty());
+    EXPECT_TRUE(LoadSound(folders.soundFile("goed.wav")).empty());
     HighScoreFile file(table, warnings);
     {
         const FileLock lock = file.lock();

@@ -55,9 +55,25 @@ TEST(RuntimeFolders, FilesComeFromTheTreeTheProgramBelongsTo)
         for (const auto& folder : c.folders)
             fs::create_directories(prefix.path() / folder);
         const RuntimeFolders folders(prefix.path() / "bin");
-        EXPECT_EQ(folders.file("Data", "Help.txt"), prefix.path() / c.helpFile);
+        EXPECT_EQ(folders.dataFile("Help.txt"), prefix.path() / c.helpFile);
         EXPECT_EQ(folders.treeKind(), c.kind);
     }
+}
+
+TEST(RuntimeFolders, TunesAreLookedUpInTheCurrentDirectoryFirst)
+{
+    fixtures::TempFolder folder;
+    const fs::path currentDirectory = folder.path() / "elders";
+    const fs::path programDirectory = folder.path() / "kwibo";
+    fixtures::writeFile(currentDirectory / "Geluid" / "ballet.mid", "MThd");
+    fixtures::writeFile(programDirectory / "Geluid" / "ballet.mid", "MThd");
+    fixtures::writeFile(programDirectory / "Geluid" / "duits.mid", "MThd");
+    const fs::path previousCurrent = fs::current_path();
+    fs::current_path(currentDirectory);
+    const RuntimeFolders folders(programDirectory);
+    EXPECT_EQ(folders.tuneFile("ballet.mid").string(), (currentDirectory / "Geluid" / "ballet.mid").string());
+    EXPECT_EQ(folders.tuneFile("duits.mid").string(), (programDirectory / "Geluid" / "duits.mid").string());
+    fs::current_path(previousCurrent);
 }
 
 TEST(RuntimeFolders, TheRunningProgramIsFoundInItsOwnFolder)
