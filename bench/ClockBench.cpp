@@ -18,12 +18,14 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <memory>
 #include <vector>
@@ -56,6 +58,24 @@ int turnCount()
     return turns ? std::max(1, std::atoi(turns)) : 50;
 }
 
+// Hears each tick of a timer as it arrives, before the timer's handlers run:
+// the first opening of the answer frame takes its time after the tick.
+class TickWatch : public QObject {
+public:
+    TickWatch(QTimer& timer, std::function<void()> onTick) : onTick_(std::move(onTick)) { timer.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            onTick_();
+        return false;
+    }
+
+private:
+    std::function<void()> onTick_;
+};
+
 void reportSpread(benchmark::State& state, const char* name, std::vector<double> ms)
 {
     if (ms.empty())
@@ -86,13 +106,13 @@ void TurnClocks(benchmark::State& state)
     QElapsedTimer clock;
     QEventLoop loop;
     int ticks = 0;
-    QObject::connect(memorising, &QTimer::timeout, &loop, [&] {
+    const TickWatch memorisingTicks(*memorising, [&] {
         memorisingMs.push_back(clock.nsecsElapsed() / 1e6);
         ticks = 0;
     });
-    // The countdown starts inside the memorising tick, a moment before this
-    // benchmark hears of that tick: its steps count from its own first tick.
-    QObject::connect(countdown, &QTimer::timeout, &loop, [&] {
+    // The countdown starts inside the memorising tick, after this benchmark
+    // heard it: its steps count from its own first tick.
+    const TickWatch countdownTicks(*countdown, [&] {
         if (ticks++ > 0)
             stepMs.push_back(clock.nsecsElapsed() / 1e6);
         clock.start();
