@@ -69,6 +69,9 @@ void ImageBox::showPicture()
         const FileStamp stamp = fileStamp(QFile::encodeName(sourcePath_).toStdString());
         if (shown.isEmpty() || (stamp == fileStamp_ && (fileFailed_ || decodedSize_ == shown)))
             return;
+        // The picture of the old size goes before the new one is decoded: at
+        // 4K a background holds 20 MB, and decoding it takes 26 MB more.
+        setPixmap(QPixmap());
         const QImage image = readSharpestPictureAt(sourcePath_, shown, *warnings_);
         fileStamp_ = stamp;
         fileFailed_ = image.isNull();
