@@ -30,8 +30,8 @@
 #include <unistd.h>
 
 #include "base/RuntimeFolders.h"
+#include "game/Game.h"
 #include "screens/ExerciseScreen.h"
-#include "screens/Game.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "base/RuntimeFolders.h"
 #include "base/Warnings.h"
 #include "files/HighScoreFile.h"
-#include "screens/Game.h"
+#include "game/Game.h"
 #include "screens/ScoresScreen.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include <memory>
 
 #include "base/RuntimeFolders.h"
+#include "game/Game.h"
 #include "screens/ExerciseScreen.h"
-#include "screens/Game.h"
 #include "widgets/ImageBox.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include <unistd.h>
 
 #include "base/RuntimeFolders.h"
+#include "game/Game.h"
 #include "screens/ExerciseScreen.h"
-#include "screens/Game.h"
 #include "screens/ScoresScreen.h"
 #include "support/TestPeer.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/RuntimeFolders.h"
-#include "screens/Game.h"
+#include "game/Game.h"
 #include "screens/Startup.h"
 #include "widgets/FontWarmUp.h"
 

@@ -8,8 +8,8 @@
 #include <tuple>
 
 #include "base/AssetFiles.h"
+#include "game/Game.h"
 #include "rules/PlayerName.h"
-#include "screens/Game.h"
 #include "widgets/BlankWrap.h"
 #include "widgets/Controls.h"
 #include "widgets/FitToWidth.h"

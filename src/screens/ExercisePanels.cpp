@@ -1,6 +1,6 @@
 #include "screens/ExerciseScreen.h"
 
-#include "screens/MusicHost.h"
+#include "game/MusicHost.h"
 #include "screens/MusicIcon.h"
 #include "screens/MusicPanel.h"
 #include "screens/SettingsPanel.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game/Game.h"
 #include "rules/ExerciseConfig.h"
 #include "rules/Turn.h"
-#include "screens/Game.h"
 #include "widgets/PictureCache.h"
 #include "widgets/Prompts.h"
 #include "widgets/TwipsLayout.h"

@@ -8,9 +8,9 @@
 #include <QScreen>
 
 #include "base/OneLineName.h"
+#include "game/MusicHost.h"
 #include "rules/PlayerName.h"
 #include "screens/ExerciseScreen.h"
-#include "screens/MusicHost.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/Controls.h"
 #include "widgets/FormPicture.h"

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "screens/Game.h"
+#include "game/Game.h"
 #include "widgets/TwipsLayout.h"
 
 class QLabel;

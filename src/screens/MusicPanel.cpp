@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "screens/Game.h"
-#include "screens/MusicHost.h"
+#include "game/Game.h"
+#include "game/MusicHost.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"

@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "game/Game.h"
 #include "screens/EndScreen.h"
-#include "screens/Game.h"
 #include "widgets/Controls.h"
 #include "widgets/Palette.h"
 #include "widgets/ScreenFit.h"

@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "base/RandomSource.h"
+#include "game/Game.h"
+#include "game/MusicHost.h"
 #include "screens/ExerciseScreen.h"
-#include "screens/Game.h"
 #include "screens/HelpScreen.h"
-#include "screens/MusicHost.h"
 #include "screens/ScoresScreen.h"
 #include "support/Controls.h"
 #include "support/StandIns.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "base/RandomSource.h"
+#include "game/Game.h"
 #include "screens/ExerciseScreen.h"
-#include "screens/Game.h"
 #include "support/TestGame.h"
 #include "support/Controls.h"
 #include "support/TestPeer.h"

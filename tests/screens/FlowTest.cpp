@@ -20,9 +20,9 @@
 
 #include "support/StandIns.h"
 #include "support/TestGame.h"
+#include "game/Game.h"
 #include "screens/AboutScreen.h"
 #include "screens/ExerciseScreen.h"
-#include "screens/Game.h"
 #include "screens/HelpScreen.h"
 #include "screens/ScoresScreen.h"
 #include "support/Controls.h"

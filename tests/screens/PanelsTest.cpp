@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
+#include "game/Game.h"
+#include "game/MusicHost.h"
 #include "screens/ExerciseScreen.h"
-#include "screens/Game.h"
-#include "screens/MusicHost.h"
 #include "screens/ScoresScreen.h"
 #include "support/Controls.h"
 #include "support/GameFolder.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base/RandomSource.h"
+#include "game/Game.h"
 #include "screens/ExerciseScreen.h"
-#include "screens/Game.h"
 #include "screens/ScoresScreen.h"
 #include "support/Controls.h"
 #include "support/GameFolder.h"

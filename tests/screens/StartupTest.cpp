@@ -17,10 +17,10 @@
 
 #include "support/StandIns.h"
 #include "support/TestGame.h"
-#include "screens/Game.h"
+#include "game/Game.h"
+#include "game/MusicHost.h"
 #include "screens/IntroScreen.h"
 #include "screens/ExerciseScreen.h"
-#include "screens/MusicHost.h"
 #include "widgets/FormPicture.h"
 
 namespace kwibo {

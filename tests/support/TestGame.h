@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "base/RuntimeFolders.h"
-#include "screens/Game.h"
+#include "game/Game.h"
 #include "support/StandIns.h"
 
 namespace kwibo::testing {

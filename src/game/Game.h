@@ -8,11 +8,11 @@
 
 #include "base/RuntimeFolders.h"
 #include "base/Warnings.h"
+#include "game/HighScores.h"
 #include "media/GameSounds.h"
 #include "media/MediaPlayer.h"
 #include "rules/RandomNumbers.h"
 #include "rules/Settings.h"
-#include "screens/HighScores.h"
 
 namespace kwibo {
 

@@ -1,4 +1,4 @@
-#include "screens/MusicHost.h"
+#include "game/MusicHost.h"
 
 #include "media/Muziek.h"
 

@@ -1,4 +1,4 @@
-#include "screens/HighScores.h"
+#include "game/HighScores.h"
 
 #include "base/ScoreFileLocation.h"
 

@@ -1,10 +1,10 @@
-#include "screens/Game.h"
+#include "game/Game.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 
+#include "game/MusicHost.h"
 #include "media/SdlAudio.h"
-#include "screens/MusicHost.h"
 
 namespace kwibo {
 
