@@ -20,6 +20,22 @@ constexpr int kSlotHeight = 1050;
 // A quarter of the slot's width at most, so that the animal stays in sight.
 constexpr int kBadgeTwips = 255;
 
+// What a screen reader says of a grid animal after the check.
+QString verdictWord(SlotVerdict verdict)
+{
+    switch (verdict) {
+    case SlotVerdict::Right:
+        return QStringLiteral("goed");
+    case SlotVerdict::Wrong:
+        return QStringLiteral("fout");
+    case SlotVerdict::Missed:
+        return QStringLiteral("gemist");
+    case SlotVerdict::Unpicked:
+        break;
+    }
+    return {};
+}
+
 }  // namespace
 
 AnswerFrame::AnswerFrame(QWidget& screen, TwipsLayout& layout, const ExerciseConfig& config, Turn& turn)
@@ -39,6 +55,8 @@ AnswerFrame::AnswerFrame(QWidget& screen, TwipsLayout& layout, const ExerciseCon
         const TwipsPoint slot = config.gridSlots[i];
         imgDier.push_back(layout.place(new ImageBox(this, QStringLiteral("imgDier%1").arg(i)),
                                        {slot.left, slot.top, kSlotWidth, kSlotHeight}));
+        // Checked while picked: the pick's mark is the picture's border.
+        imgDier.back()->setUse(ImageBox::Use::Toggle);
     }
     for (int i = 0; i < config.animalCount; ++i)
         shpDier.push_back(slotMark(QStringLiteral("shpDier%1"), i, vbColor(palette::kWhite)));
@@ -101,6 +119,7 @@ void AnswerFrame::boardReset()
     for (std::size_t i = 0; i < imgDier.size(); ++i) {
         imgDier[i]->setBorder(false);
         imgDier[i]->setBorderVerdict(std::nullopt);
+        imgDier[i]->setAccessibleDescription(QString());
         shpDier[i]->hide();
         shpDier[i]->setBorderColor(vbColor(palette::kWhite));
         shpOordeel[i]->hide();
@@ -123,9 +142,11 @@ void AnswerFrame::picksJudged(const TurnJudgement& judgement)
         shpOordeel[pick.gridIndex]->showVerdict(pick.correct ? VerdictBadge::Sign::Tick : VerdictBadge::Sign::Cross,
                                                 vbColor(pick.colour));
     }
-    for (std::size_t slot = 0; slot < judgement.slotVerdicts.size(); ++slot)
+    for (std::size_t slot = 0; slot < judgement.slotVerdicts.size(); ++slot) {
         if (judgement.slotVerdicts[slot] == SlotVerdict::Missed)
             shpGemist[slot]->show();
+        imgDier[slot]->setAccessibleDescription(verdictWord(judgement.slotVerdicts[slot]));
+    }
     if (judgement.allFound)
         sterren->play();
 }

@@ -39,6 +39,8 @@ ExerciseScreen::ExerciseScreen(const ExerciseConfig& config, Game& game)
 {
     setObjectName(QString::fromStdString(config.objectName));
     setWindowTitle(QString::fromStdString(config.title));
+    // The title rotates; a screen reader reads the steady name without its blanks.
+    setAccessibleName(windowTitle().simplified());
     setBackground(this, vbColor(palette::kFormGrey));
     // The animals are decoded while the screen is built and the child types a
     // name; they are made at their sizes once the screen is shown.

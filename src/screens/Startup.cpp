@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "screens/IntroScreen.h"
+#include "widgets/Accessibility.h"
 #include "widgets/FormPicture.h"
 #include "widgets/IndicatorStyle.h"
 
@@ -18,6 +19,7 @@ void prepareApplication(QApplication& app)
     // The program ends through its thank-you screen (or a termination
     // signal), never because a window manager closed its last window.
     app.setQuitOnLastWindowClosed(false);
+    installAccessibleInterfaces();
 
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),

@@ -1,5 +1,6 @@
 #include "widgets/ImageBox.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -96,6 +97,12 @@ void ImageBox::setBorder(bool on)
         return;
     border_ = on;
     update();
+    if (use_ == Use::Toggle) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ImageBox::setBorderOutline(const Outline& outline)

@@ -21,6 +21,8 @@ namespace kwibo {
 // keyboard focus that came by keys (Tab, or a key the screen moves it with:
 // Qt::ShortcutFocusReason), not by the mouse; its press keys press it as a
 // click does.
+// To a screen reader it is what its use makes it: a picture, a button, or a
+// toggle that is checked while its border shows.
 // The picture is kept for the control's shown size times the display's
 // pixel ratio, scaled smoothly, and made again whenever either changes; an
 // opaque picture read from a file (a background) is kept at three bytes a
@@ -28,7 +30,14 @@ namespace kwibo {
 class ImageBox : public QLabel {
     Q_OBJECT
 public:
+    enum class Use { Picture, Button, Toggle };
+
     ImageBox(QWidget* parent, const QString& name);
+
+    Use use() const { return use_; }
+    void setUse(Use use) { use_ = use; }
+    // Presses the picture as a click does: a screen reader's press.
+    void press() { emit clicked(); }
 
     // Loads a picture file (readPictureAt), decoded for the shown size; a
     // file that cannot be read or is refused leaves the image empty, and
@@ -89,6 +98,7 @@ private:
     QList<int> pressKeys_;
     QList<int> tabPressKeys_;
     bool releaseEndsDoubleClick_ = false;
+    Use use_ = Use::Picture;
 };
 
 }  // namespace kwibo

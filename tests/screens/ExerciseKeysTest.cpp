@@ -35,6 +35,7 @@
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
 #include "support/TestPeer.h"
+#include "widgets/CaptionFrame.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Palette.h"
 #include "widgets/Twips.h"
@@ -124,6 +125,8 @@ struct Step {
 
 struct Exercise {
     const char* name;
+    // The window's name for screen readers.
+    const char* readerName;
     const ExerciseConfig& (*config)();
     // Arrow keys from the top-left picture, and where the focus is after each.
     std::vector<Step> walk;
@@ -144,7 +147,7 @@ void PrintTo(const Exercise& exercise, std::ostream* out)
 //   4 7 2 5                   4 1 2 .
 //   8 . . .
 const Exercise kExerciseOne{
-    "One", exerciseOne,
+    "One", "KWIBO 1", exerciseOne,
     {{Qt::Key_Right, 3}, {Qt::Key_Right, 6}, {Qt::Key_Right, 1}, {Qt::Key_Right, 1}, {Qt::Key_Down, 5},
      {Qt::Key_Down, 8}, {Qt::Key_Right, 8}, {Qt::Key_Down, 8}, {Qt::Key_Up, 4}, {Qt::Key_Right, 7},
      {Qt::Key_Right, 2}, {Qt::Key_Down, 8}, {Qt::Key_Up, 4}, {Qt::Key_Left, 4}, {Qt::Key_Up, 0}, {Qt::Key_Up, 0},
@@ -154,7 +157,7 @@ const Exercise kExerciseOne{
     {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten"},
 };
 const Exercise kExerciseTwo{
-    "Two", exerciseTwo,
+    "Two", "KWIBO 2", exerciseTwo,
     {{Qt::Key_Right, 3}, {Qt::Key_Right, 6}, {Qt::Key_Right, 5}, {Qt::Key_Right, 5}, {Qt::Key_Down, 2},
      {Qt::Key_Right, 2}, {Qt::Key_Up, 6}, {Qt::Key_Right, 5}, {Qt::Key_Left, 6}, {Qt::Key_Down, 2},
      {Qt::Key_Left, 1}, {Qt::Key_Left, 4}, {Qt::Key_Left, 4}, {Qt::Key_Down, 4}, {Qt::Key_Up, 0}},
@@ -383,6 +386,104 @@ TEST_P(KeysOnExercise, ButtonsAndToolbarIconsAreNamedByWhatTheySay)
         auto* button = part<QPushButton>(screen, QString::fromLatin1(name));
         EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), button->text()) << name;
     }
+}
+
+// --- what a screen reader is told -------------------------------------------------
+
+QAccessibleInterface* reader(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// Inside a frame of its own, which a screen reader takes for a window, the
+// focus moves would not be read.
+TEST_P(KeysOnExercise, TheAnswerFrameAndThePanelsArePartsOfTheWindowNamedByTheirCaptions)
+{
+    auto screen = openActive(GetParam().config());
+    startAndOpenTheAnswerFrame(screen);
+    for (const char* name : {"fraDier", "fraMuziek", "fraInstellen3"}) {
+        auto* frame = part<CaptionFrame>(screen, QString::fromLatin1(name));
+        EXPECT_EQ(reader(frame)->role(), QAccessible::Grouping) << name;
+        EXPECT_EQ(reader(frame)->text(QAccessible::Name), frame->caption().simplified()) << name;
+        EXPECT_EQ(reader(frame)->parent(), reader(screen.get())) << name;
+    }
+}
+
+// The events a screen reader gets from these (focus, the checked state) are
+// only sent through a platform's accessibility bridge, which the offscreen
+// platform does not have: the acceptance run checks them on a real bus.
+TEST_P(KeysOnExercise, GridAnimalsAreTogglesCheckedWhilePickedAndJudgedAfterTheCheck)
+{
+    auto screen = openActive(GetParam().config());
+    startAndOpenTheAnswerFrame(screen);
+    const int count = TestPeer::config(*screen).animalCount;
+    for (int i = 0; i < count; ++i) {
+        QAccessibleInterface* animal = reader(slot(screen, i));
+        EXPECT_EQ(animal->role(), QAccessible::CheckBox) << "slot " << i;
+        EXPECT_FALSE(slot(screen, i)->accessibleName().isEmpty()) << "slot " << i;
+        EXPECT_EQ(animal->text(QAccessible::Name), slot(screen, i)->accessibleName()) << "slot " << i;
+        EXPECT_TRUE(animal->state().checkable) << "slot " << i;
+        EXPECT_TRUE(animal->state().focusable) << "slot " << i;
+        EXPECT_FALSE(animal->state().checked) << "slot " << i;
+        EXPECT_TRUE(animal->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()))
+            << "slot " << i;
+    }
+
+    // Arrows to an animal, Space picks it: it is checked, the others not.
+    const Step& step = GetParam().walk.front();
+    press(step.key);
+    ASSERT_EQ(focusedSlot(screen), step.focusedSlot);
+    press(Qt::Key_Space);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(reader(slot(screen, i))->state().checked, i == step.focusedSlot) << "slot " << i;
+
+    // While the result box is open, each animal says what the check found.
+    std::vector<QString> said(count);
+    std::vector<QString> expected(count);
+    inspectNextBox([&](QWidget*) {
+        const std::vector<int>& shown = TestPeer::turn(*screen).solution();
+        const std::vector<int>& picks = TestPeer::turn(*screen).answers();
+        for (int i = 0; i < count; ++i) {
+            said[i] = reader(slot(screen, i))->text(QAccessible::Description);
+            const bool wasShown = std::find(shown.begin(), shown.end(), i) != shown.end();
+            const bool wasPicked = std::find(picks.begin(), picks.end(), i) != picks.end();
+            expected[i] = wasPicked ? (wasShown ? QStringLiteral("goed") : QStringLiteral("fout"))
+                                    : (wasShown ? QStringLiteral("gemist") : QString());
+        }
+    });
+    press(Qt::Key_Return);
+    EXPECT_EQ(said, expected);
+    for (int i = 0; i < count; ++i) {
+        EXPECT_TRUE(reader(slot(screen, i))->text(QAccessible::Description).isEmpty()) << "next turn, slot " << i;
+        EXPECT_FALSE(reader(slot(screen, i))->state().checked) << "next turn, slot " << i;
+    }
+}
+
+TEST_P(KeysOnExercise, ToolbarIconsArePushButtonsNamedByTheirTooltipsThatAReaderCanPress)
+{
+    auto screen = openActive(GetParam().config());
+    for (const char* name : GetParam().toolbar) {
+        auto* icon = part<ImageBox>(screen, QString::fromLatin1(name));
+        EXPECT_EQ(reader(icon)->role(), QAccessible::Button) << name;
+        EXPECT_EQ(reader(icon)->text(QAccessible::Name), icon->toolTip()) << name;
+        EXPECT_TRUE(reader(icon)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+            << name;
+    }
+    reader(part(screen, QStringLiteral("imgInstellen")))->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(part(screen, QStringLiteral("fraInstellen3"))->isHidden()) << "the press opened the settings";
+}
+
+TEST_P(KeysOnExercise, TheRotatingTitleKeepsASteadyNameForReaders)
+{
+    auto screen = openActive(GetParam().config());
+    const QString title = screen->windowTitle();
+    for (int tick = 1; tick <= 12; ++tick) {
+        TestPeer::on_tmrTitel_timeout(*screen);
+        EXPECT_EQ(reader(screen.get())->text(QAccessible::Name), QString::fromLatin1(GetParam().readerName))
+            << "tick " << tick << ", title \"" << screen->windowTitle().toStdString() << '"';
+    }
+    EXPECT_NE(screen->windowTitle(), title) << "the title rotates";
 }
 
 // --- the toolbar, the panels, help --------------------------------------------------
