@@ -131,6 +131,7 @@ ImageBox* ExerciseScreen::makeToolbarIcon(const QString& name, int left, const Q
     icon->setPicture(formPicture(picture), QString());
     icon->setToolTip(tooltip);
     icon->setAccessibleName(tooltip);
+    icon->setUse(ImageBox::Use::Button);
     return icon;
 }
 
