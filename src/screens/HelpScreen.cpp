@@ -6,12 +6,14 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
 
 #include <algorithm>
 
 #include "widgets/FrameSurface.h"
 #include "files/HelpFile.h"
 #include "rules/HelpPainting.h"
+#include "widgets/Accessibility.h"
 #include "widgets/Controls.h"
 #include "widgets/Palette.h"
 #include "widgets/Twips.h"
@@ -23,6 +25,24 @@ constexpr double kTextPoints = 12;
 constexpr int kTickMilliseconds = 100;
 
 const QString kCaption = QStringLiteral("   UITLEG  BIJ  KWIBO");
+
+// The visible surface; to screen readers it is the help text whose lines it shows.
+class HelpSurface final : public FrameSurface, public PaintedText {
+public:
+    HelpSurface(QWidget* parent, const QRect& place, const std::vector<QString>& lines)
+        : FrameSurface(parent, QStringLiteral("picEinde"), place, vbColor(palette::kBlack)), lines_(lines)
+    {
+        setAccessibleName(QStringLiteral("Uitleg"));
+    }
+
+    QString paintedText() const override
+    {
+        return QStringList(lines_.begin(), lines_.end()).join(QLatin1Char('\n'));
+    }
+
+private:
+    const std::vector<QString>& lines_;
+};
 
 // The help screens not closed yet: a closed one is hidden until its deletion.
 std::vector<HelpScreen*> openScreens(const QList<QObject*>& candidates)
@@ -61,7 +81,7 @@ HelpScreen::HelpScreen(const RuntimeFolders& folders, Warnings& warnings, QWidge
     setFixedSize(twips(8415, scale), twips(4920, scale));
 
     const QRect surfacePlace = twips(TwipsRect{0, 0, 8415, 4215}, scale);
-    picEinde = new FrameSurface(this, QStringLiteral("picEinde"), surfacePlace, vbColor(palette::kBlack));
+    picEinde = new HelpSurface(this, surfacePlace, HelpLines);
     picBuffer = QPixmap(surfacePlace.size());
     picBackBuffer = QPixmap(surfacePlace.size());
     picBackBuffer.fill(vbColor(palette::kSilver));

@@ -83,10 +83,64 @@ private:
     }
 };
 
+// The text of a widget that paints it itself: read-only, with no selection,
+// and a caret that stays at the start, as a reader needs no more to read it.
+class PaintedTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    PaintedTextAccessible(QWidget* widget, const PaintedText& text)
+        : QAccessibleWidget(widget, QAccessible::StaticText), text_(text)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        return state;
+    }
+
+    using QAccessibleWidget::text;
+    QString text(int startOffset, int endOffset) const override
+    {
+        return text_.paintedText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(text_.paintedText().size()); }
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    const PaintedText& text_;
+};
+
 // Asked for each class of an object from the most derived one up, before
 // Qt's own interfaces for the classes they derive from.
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 {
+    // Whatever its class, before the interfaces of the classes it derives from.
+    if (const auto* text = dynamic_cast<const PaintedText*>(object); text && object->isWidgetType())
+        return new PaintedTextAccessible(static_cast<QWidget*>(object), *text);
     if (className == QLatin1String(CaptionFrame::staticMetaObject.className()))
         return new CaptionFrameAccessible(static_cast<CaptionFrame*>(object));
     if (className == QLatin1String(ImageBox::staticMetaObject.className()))

@@ -1,9 +1,11 @@
 // The scrolling help screen driven tick by tick on a fixture Help.txt: when
 // the text starts again and "Sluiten" appears, what a broken or long file
-// shows, independent screens, and the pixels of a composed frame.
+// shows, independent screens, the pixels of a composed frame, and the text
+// that a screen reader gets.
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
@@ -11,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/TempFolder.h"
 #include "support/TestPeer.h"
@@ -196,6 +199,37 @@ TEST_F(HelpScreenTest, ALongLineShowsItsMiddleWhereTheWholeLineIsCentred)
 
     EXPECT_NE(middleOnly, withoutTheWord) << "the word is in sight in the middle of the screen";
     EXPECT_EQ(longLine, middleOnly);
+}
+
+TEST_F(HelpScreenTest, AReaderGetsTheLinesOfTheFileInOrderAsOneReadOnlyText)
+{
+    writeHelp("Welkom bij Kwibo\r\n\r\nKijk goed naar de dieren.\r\nZo\xEB telt mee\r\n");
+    HelpScreen* help = openHelp();
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(help->findChild<QWidget*>("picEinde"));
+    ASSERT_NE(text, nullptr);
+
+    EXPECT_EQ(text->role(), QAccessible::StaticText);
+    EXPECT_EQ(text->text(QAccessible::Name), QStringLiteral("Uitleg"));
+    EXPECT_TRUE(text->state().readOnly);
+    EXPECT_FALSE(text->state().editable);
+    QAccessibleTextInterface* reading = text->textInterface();
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(reading->text(0, reading->characterCount()),
+              QStringLiteral("Welkom bij Kwibo\n\nKijk goed naar de dieren.\nZo\u00EB telt mee"));
+
+    // Line by line, as a reader walks through it, the empty line included.
+    std::vector<QString> lines;
+    for (int offset = 0; offset < reading->characterCount();) {
+        int start = -1;
+        int end = -1;
+        lines.push_back(reading->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).remove('\n'));
+        ASSERT_EQ(start, offset);
+        ASSERT_GT(end, offset);
+        offset = end;
+    }
+    const std::vector<QString> fileLines{QStringLiteral("Welkom bij Kwibo"), QString(),
+                                         QStringLiteral("Kijk goed naar de dieren."), QStringLiteral("Zo\u00EB telt mee")};
+    EXPECT_EQ(lines, fileLines);
 }
 
 }  // namespace
