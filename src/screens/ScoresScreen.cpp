@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include "game/Game.h"
 #include "screens/EndScreen.h"
@@ -30,7 +31,21 @@ QFont listFont(double scale, int height)
     return font;
 }
 
-// The list sits in a disabled box, so it must show the same colours when disabled.
+// The rows are read, never picked: the row that a screen reader is on shows no
+// focus frame, so the list looks the same with the focus as without it.
+class UnmarkedRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
+// The same colours whatever the state of the list and of its window.
 void setListColours(QListWidget* list)
 {
     QPalette palette = list->palette();
@@ -108,9 +123,18 @@ ScoresScreen::ScoresScreen(Game& game)
 
     picDisabled = layout_.place(new QWidget(this), {240, 600, 5895, 2775});
     picDisabled->setObjectName(QStringLiteral("picDisabled"));
-    picDisabled->setEnabled(false);
+    // The box that holds the list stays enabled: a screen reader cannot reach
+    // a disabled list.
     lstScores = layout_.place(new QListWidget(picDisabled), {0, 0, 5895, 2760});
     lstScores->setObjectName(QStringLiteral("lstScores"));
+    lstScores->setAccessibleName(QStringLiteral("De top 10"));
+    // Tab takes a screen reader to the list and the arrows from row to row,
+    // but the list shows nothing of that: no row can be selected (nor edited,
+    // as the rows are not editable) and it takes no clicks.
+    lstScores->setFocusPolicy(Qt::TabFocus);
+    lstScores->setSelectionMode(QAbstractItemView::NoSelection);
+    lstScores->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lstScores->setItemDelegate(new UnmarkedRows(lstScores));
     setListColours(lstScores);
     lstScores->setTextElideMode(Qt::ElideNone);
     // The rows fit the box, so it never needs a scroll bar.
@@ -132,6 +156,8 @@ ScoresScreen::ScoresScreen(Game& game)
     cmdSluiten->setDefault(true);
     pressOnEnter(this, cmdSluiten);
     connect(cmdSluiten, &QPushButton::clicked, this, &ScoresScreen::on_cmdSluiten_clicked);
+    // The screen opens with the focus on its button, not on the list before it.
+    cmdSluiten->setFocus();
     connect(&game_.scores, &HighScores::changed, this, &ScoresScreen::showLines);
 
     LoadScores();

@@ -17,7 +17,8 @@ class Game;
 // The top-10 screen frmScores1: the game's high-score table as ten lines of
 // text, kept up to date while the screen is open, and a "Sluiten" button that
 // leads to the end screen; a close request from the window manager leads there
-// too. Its list shows its lines but takes no input.
+// too. Its list shows its lines but takes no input; Tab takes a screen reader
+// to its rows.
 class ScoresScreen : public QWidget {
     Q_OBJECT
 public:

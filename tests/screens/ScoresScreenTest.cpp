@@ -1,18 +1,20 @@
 // The top-10 screen frmScores1 on a fixture score file: its ten lines, a list
-// that takes no input, and "Sluiten" or a close request leading to the end screen.
+// that takes no input but that Tab takes a screen reader to, and "Sluiten" or
+// a close request leading to the end screen.
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextLayout>
 
 #include <filesystem>
@@ -102,6 +104,13 @@ TEST_F(ScoresScreenTest, AnOpenListFollowsTheGamesTable)
     EXPECT_EQ(screen.lstScores->item(9)->text(), QStringLiteral("10.Hanne") + QString(20, ' ') + "  4     1");
 }
 
+// A click at `point` of `widget`, given to its window as a mouse gives it, so
+// that the window finds the widget that takes it.
+void clickThroughTheWindow(QWidget& window, const QWidget* widget, QPoint point)
+{
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(&window, point));
+}
+
 TEST_F(ScoresScreenTest, TheListShowsAllTenLinesInAFixedPitchFontAndTakesNoInput)
 {
     ScoresScreen& screen = openScores();
@@ -109,11 +118,10 @@ TEST_F(ScoresScreenTest, TheListShowsAllTenLinesInAFixedPitchFontAndTakesNoInput
     QListWidget* list = screen.lstScores;
 
     EXPECT_TRUE(QFontInfo(list->font()).fixedPitch());
-    EXPECT_FALSE(list->isEnabled());
     EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(9))));
     EXPECT_FALSE(list->verticalScrollBar()->isVisible());
 
-    // Disabled, but in its own colours: dark blue text on light yellow.
+    // In its own colours: dark blue text on light yellow.
     const QImage image = list->grab().toImage();
     EXPECT_EQ(image.pixelColor(list->width() - 10, list->height() / 2), QColor(255, 255, 192));
     bool darkBlueText = false;
@@ -123,15 +131,75 @@ TEST_F(ScoresScreenTest, TheListShowsAllTenLinesInAFixedPitchFontAndTakesNoInput
     }
     EXPECT_TRUE(darkBlueText);
 
-    const QPoint line = list->visualItemRect(list->item(3)).center();
-    QMouseEvent press(QEvent::MouseButtonPress, line, list->viewport()->mapToGlobal(line), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, line, list->viewport()->mapToGlobal(line), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &press);
-    QApplication::sendEvent(list->viewport(), &release);
+    clickThroughTheWindow(screen, list->viewport(), list->visualItemRect(list->item(3)).center());
     EXPECT_TRUE(list->selectedItems().isEmpty());
     EXPECT_EQ(list->currentRow(), -1);
+}
+
+// A key pressed and released on the keyboard: it goes to the focused widget
+// of the active window.
+void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+TEST_F(ScoresScreenTest, TabTakesAReaderToTheRowsThatNoKeyOrClickChanges)
+{
+    ScoresScreen& screen = openScores();
+    screen.show();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    EXPECT_EQ(QApplication::focusWidget(), screen.cmdSluiten) << "the screen opens on its button";
+    QListWidget* list = screen.lstScores;
+    const QImage shown = list->grab().toImage();
+
+    type(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->role(), QAccessible::List);
+    EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("De top 10"));
+    EXPECT_FALSE(reader->state().disabled);
+    EXPECT_TRUE(reader->state().focusable);
+    EXPECT_TRUE(reader->state().focused);
+    ASSERT_EQ(reader->childCount(), 10);
+    for (int row = 0; row < 10; ++row) {
+        QAccessibleInterface* line = reader->child(row);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->role(), QAccessible::ListItem) << row;
+        EXPECT_EQ(line->text(QAccessible::Name), list->item(row)->text()) << row;
+        EXPECT_FALSE(line->state().disabled) << row;
+    }
+    EXPECT_TRUE(reader->child(0)->state().focused) << "the reader starts on the first row";
+    EXPECT_TRUE(list->grab().toImage() == shown) << "the focus shows nothing in the list";
+
+    // The arrows take the reader from row to row; nothing shows it, and no
+    // key selects or edits a row.
+    type(Qt::Key_Down);
+    type(Qt::Key_Down);
+    EXPECT_TRUE(reader->child(2)->state().focused);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_F2, Qt::Key_End, Qt::Key_A, Qt::Key_Up}) {
+        type(key);
+        EXPECT_TRUE(list->grab().toImage() == shown) << "after key " << key;
+    }
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    ASSERT_EQ(QApplication::focusWidget(), list);
+
+    const QPoint line = list->visualItemRect(list->item(5)).center();
+    clickThroughTheWindow(screen, list->viewport(), line);
+    QTest::mouseDClick(screen.windowHandle(), Qt::LeftButton, Qt::NoModifier, list->viewport()->mapTo(&screen, line));
+    EXPECT_TRUE(list->grab().toImage() == shown) << "after a click and a double click on a row";
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), list) << "the clicks took the focus nowhere";
+
+    screen.picDisabled->setEnabled(false);
+    EXPECT_TRUE(list->grab().toImage() == shown) << "the look of the list that took no input at all";
+    screen.picDisabled->setEnabled(true);
+
+    // Enter on the list presses "Sluiten" as it does anywhere on the screen.
+    list->setFocus();
+    type(Qt::Key_Return);
+    EXPECT_NE(endScreen(), nullptr);
 }
 
 TEST_F(ScoresScreenTest, SluitenEnterAndACloseRequestOpenTheEndScreenAndCloseTheTopTen)
