@@ -63,8 +63,9 @@ void expectAllContentShown(const QWidget& window)
             const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
                                                    : label->sizeHint();
             EXPECT_LE(needed.height(), label->height()) << "a line of the text is cut";
-            if (!label->wordWrap())
+            if (!label->wordWrap()) {
                 EXPECT_LE(needed.width(), label->width() + 1) << "the text is cut at the side";
+            }
         }
     }
 }

@@ -220,11 +220,12 @@ TEST_P(VerdictMarksScaleTest, RightWrongAndMissedDifferInShapeWithoutTheirColour
             const Difference difference =
                 differenceIn(frame, inPicture(slot(pair.a)->geometry()), inPicture(slot(pair.b)->geometry()), view.view);
             EXPECT_GE(difference.pixels, slotPixels / 200) << "of " << slotPixels;
-            if (pair.inOneCorner)
+            if (pair.inOneCorner) {
                 EXPECT_TRUE(std::any_of(std::begin(corners), std::end(corners),
                                         [&](const QRect& corner) { return corner.contains(difference.where); }))
                     << "they differ over " << difference.where.width() << " x " << difference.where.height()
                     << " pixels at " << difference.where.x() << ", " << difference.where.y();
+            }
         }
 }
 

@@ -235,8 +235,9 @@ TEST_F(ScoreFileChoiceTest, AnInstalledTreeIsNeverWrittenWhoeverRunsTheProgram)
         HighScoreFile file(chosen, warnings);
         HighScoreTable table;
         EXPECT_TRUE(file.load(table));
-        if (c.expectedUserBytes)
+        if (c.expectedUserBytes) {
             EXPECT_EQ(readFile(chosen), *c.expectedUserBytes);
+        }
         table.entries[0].name = "Sanne";
         table.entries[0].score = 30;
         ASSERT_TRUE(file.save(table));
