@@ -106,14 +106,16 @@ pixel_color() {
 }
 
 # poll <seconds> <command...>: runs the command every 0.1 s until it
-# succeeds; fails (status 1) when the time is up.
+# succeeds; fails (status 1) when the time is up. The time is the clock's, so
+# a command that itself takes a while does not stretch it.
 poll() {
-  limit=$1; shift; waited=0
+  poll_deadline=$(($(now_ms) + $1 * 1000)); shift
   until "$@"; do
-    [ "$waited" -lt $((limit * 10)) ] || return 1
-    sleep 0.1; waited=$((waited + 1))
+    [ "$(now_ms)" -lt "$poll_deadline" ] || return 1
+    sleep 0.1
   done
 }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # wait_for_splash [seconds]: waits until the splash's grey shows in the middle
 # of the display, and fails with the colour seen there if it does not in time.
