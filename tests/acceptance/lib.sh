@@ -87,10 +87,13 @@ wait_for_window() {
   return 1
 }
 
-# focus_window <id>: gives a window the keyboard, through the window manager when one runs.
+# focus_window <id>: gives a window the keyboard, through the window manager
+# when one runs, and waits until it has it, so that no key goes elsewhere.
 focus_window() {
   timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null || timeout 10 xdotool windowfocus --sync "$1"
+  poll 30 has_keys "$1" || fail "window $1 did not get the keyboard (it went to $(xdotool getwindowfocus -f 2>/dev/null))"
 }
+has_keys() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
 
 # Answers the name box with a name and Enter.
 answer_name() {
