@@ -43,21 +43,28 @@ maximised_again() { measure_play_area; [ "$ow" -ge 1900 ] && geometry_holds "$wi
 result_box_open() { xdotool search --onlyvisible --name '^(KLAAR|OEPS) !$' >/dev/null 2>&1; }
 
 # The resize must come within the answer's ten seconds. On a slow machine a
-# turn may run out meanwhile: its result box is closed and the next turn's
-# answer phase tries again.
+# turn may run out meanwhile: its result box, which stands over the scene, is
+# closed and the next turn's answer phase tries again.
+turn_ran_out() { poll 10 result_box_open; }
 for try in 1 2 3; do
   scene_shot "$KWIBO_DIR/before.png"
   wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
   xdotool windowsize --sync "$window" 900 650 2>/dev/null || xdotool windowsize "$window" 900 650
   wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
   poll 30 maximised_again || fail "the window was not maximised again (${ow} x ${oh})"
-  if poll 10 scene_as_before && ! result_box_open; then
+  problem=""
+  if ! poll 10 scene_as_before; then
+    problem="the resize changed the scene: $changed pixels (the shown animals came back?)"
+  else
     sleep 0.5
-    scene_as_before || fail "the scene changed after it had come back as before: $changed pixels"
-    wait_for_frame shown 1 || fail "the answer frame closed during the resize"
-    break
+    if ! scene_as_before; then
+      problem="the scene changed after it had come back as before: $changed pixels"
+    elif ! wait_for_frame shown 1; then
+      problem="the answer frame closed during the resize"
+    fi
   fi
-  result_box_open || fail "the resize changed the scene: $changed pixels (the shown animals came back?)"
+  [ -n "$problem" ] || break
+  turn_ran_out || fail "$problem"
   echo "try $try: the turn ran out during the resize; again in the next turn"
   [ "$try" -lt 3 ] || fail "three turns ran out before a resize could be checked"
   box=$(wait_for_result_box 60) || fail "no result box"
