@@ -39,13 +39,15 @@ click_twips 2467 1207
 box=$(wait_for_window "OEPS !" 60) || fail "no OEPS ! box when the countdown ran out"
 sleep 0.5
 topmost_box "the result box" "$box"
+focus_window "$box"
 xdotool key Return
 waited=0
 while xdotool search --onlyvisible --name '^OEPS !$' >/dev/null 2>&1; do
   [ "$waited" -lt 100 ] || fail "Enter did not close the result box"
   sleep 0.1; waited=$((waited + 1))
 done
-xdotool search --onlyvisible --name "^$HELP_TITLE\$" >/dev/null 2>&1 || fail "the help screen went with the result box"
+help_shown() { xdotool search --onlyvisible --name "^$HELP_TITLE\$" >/dev/null 2>&1; }
+poll 10 help_shown || fail "the help screen went with the result box"
 
 # The door (3960, 7560; 630 x 630), clicked beside the help screen.
 click_twips 4275 7875
